@@ -1,0 +1,98 @@
+// The board's own handling of its surface's mouse events.
+#include <cmath>
+
+#include "model/CellStatus.h"
+#include "model/FieldListener.h"
+#include "model/cField.h"
+
+namespace quillimer {
+
+// Positions arrive in twips; they are rounded half to even (the default
+// rounding mode) and divided by the tile edge. Only the resulting index is
+// tested against the board, not the column.
+int cField::IndexAt(float X, float Y) const {
+  if (cDim_ == 0) return -1;
+  const auto column = static_cast<long>(std::nearbyint(X)) / cDim_;
+  const auto row = static_cast<long>(std::nearbyint(Y)) / cDim_;
+  const long index = row * Xx_ + column;
+  return index >= 0 && index < CellCount() ? static_cast<int>(index) : -1;
+}
+
+void cField::TogglePressed(int Index) { Cell(Index)->Check(CheckAction::TogglePressed, *this); }
+
+void cField::ToggleNeighboursPressed(int Index) {
+  for (int j : Cell(Index)->Ngh()) TogglePressed(j);
+}
+
+void cField::ToggleMine(int Index) {
+  cCell& cell = *Cell(Index);
+  cell.SetMine(!cell.Mine());
+  const int change = cell.Mine() ? 1 : -1;
+  MTot_ += change;
+  MCnt_ += change;
+  cell.UpdPic(*this);
+  CntNr();
+  CntO();
+}
+
+void cField::Pic_Mousedown(std::int16_t Button, std::int16_t /*shift*/, float X, float Y) {
+  const int i = IndexAt(X, Y);
+  Mouse = static_cast<std::int16_t>(Mouse + Button);
+  LastMouse = Button;
+  RaiseUpdate(0);
+  if (i < 0) return;
+  if (!Edit_) {
+    if (Mouse == Button::Left || Mouse == Button::Right) {
+      TogglePressed(i);
+    } else if (Mouse == (Button::Left | Button::Right)) {
+      ToggleNeighboursPressed(i);
+    }
+  }
+  Index0 = i;
+}
+
+void cField::Pic_MouseUp(std::int16_t Button, std::int16_t /*shift*/, float /*X*/, float /*Y*/) {
+  const int i = Index0;
+  if (InBoard(i)) {
+    if (Edit_) {
+      ToggleMine(i);
+    } else {
+      switch (Mouse) {
+        case Button::Left: ChkCell(i); break;
+        case Button::Right: ToggleFlag(i); break;
+        case Button::Left | Button::Right:
+          ToggleNeighboursPressed(i);
+          Chord(i);
+          break;
+        default: break;
+      }
+      SetFldStatus(GameStatus::Playing);
+      ChkWin();
+    }
+  }
+  Mouse = static_cast<std::int16_t>(Mouse - Button);
+}
+
+void cField::Pic_MouseMove(std::int16_t /*Button*/, std::int16_t /*shift*/, float X, float Y) {
+  const int i = IndexAt(X, Y);
+  if (Edit_ || i < 0 || i == Index0) return;
+  // A press that missed the board leaves no cell to release.
+  const bool fromCell = InBoard(Index0);
+  if (Mouse == Button::Left) {
+    if (fromCell) TogglePressed(Index0);
+    TogglePressed(i);
+    Index0 = i;
+  } else if (Mouse == (Button::Left | Button::Right)) {
+    if (fromCell) {
+      ToggleNeighboursPressed(Index0);
+      TogglePressed(Index0);
+    }
+    ToggleNeighboursPressed(i);
+    TogglePressed(i);
+    Index0 = i;
+  }
+}
+
+void cField::Pic_DblClick() { Mouse = static_cast<std::int16_t>(Mouse + LastMouse); }
+
+}  // namespace quillimer

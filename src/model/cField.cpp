@@ -1,0 +1,223 @@
+#include "model/cField.h"
+
+#include <array>
+
+#include "model/BoardSurface.h"
+#include "model/CellStatus.h"
+#include "model/ClockControl.h"
+#include "model/Error.h"
+#include "model/FieldListener.h"
+#include "model/Random.h"
+
+namespace quillimer {
+namespace {
+
+struct TileSize {
+  int cDim;  // tile edge in twips
+  int cAdd;  // bitmap id offset
+};
+constexpr std::array<TileSize, 4> kTileSizes{{{60, 0}, {120, 20}, {225, 40}, {465, 60}}};
+
+}  // namespace
+
+cField::cField(GameClock clock) : Cells_(1), clock_(std::move(clock)) {
+  Random::Randomize();
+}
+
+void cField::SetXx(int nXx) {
+  if (nXx >= kMinXx && nXx <= kMaxXx) Xx_ = nXx;
+  if (listener_) listener_->ChangeXx();
+}
+
+void cField::SetYy(int nYy) {
+  if (nYy >= kMinYy && nYy <= kMaxYy) Yy_ = nYy;
+}
+
+void cField::SetSize(int nSize) {
+  // A refused size is not stored, so Size always agrees with cDim and cAdd.
+  if (nSize < 0 || nSize >= static_cast<int>(kTileSizes.size())) throw errors::Size();
+  Size_ = nSize;
+  cDim_ = kTileSizes[nSize].cDim;
+  cAdd_ = kTileSizes[nSize].cAdd;
+  if (Pic) {
+    if (Pic->Width() != Xx_ * cDim_) Pic->SetWidth(Xx_ * cDim_);
+    if (Pic->Height() != Yy_ * cDim_) Pic->SetHeight(Yy_ * cDim_);
+  }
+  if (listener_) listener_->ChangeSize();
+}
+
+void cField::SetFldStatus(int nFldStatus) {
+  FldStatus_ = nFldStatus;
+  switch (nFldStatus) {
+    case GameStatus::Ready:
+      SwitchClock(false);
+      EnableField(true);
+      break;
+    case GameStatus::Won:
+    case GameStatus::Lost:
+      SwitchClock(false);
+      EnableField(Edit_);
+      break;
+    case GameStatus::Playing:
+      if (Edit_) {
+        BankedTime_ = Time();
+      } else if (!clockOn_) {
+        StartTime_ = clock_.Reading();
+      }
+      SwitchClock(!Edit_);
+      EnableField(true);
+      break;
+    case GameStatus::Rebuilding:
+      SwitchClock(false);
+      EnableField(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void cField::SetEdit(bool nEdit) {
+  Edit_ = nEdit;
+  View_ = nEdit ? 2 : 0;
+  SetFldStatus(FldStatus_);
+}
+
+float cField::Time() { return clock_.Reading() - StartTime_ + BankedTime_; }
+
+void cField::SetMTot(int nMTot) {
+  if (nMTot < 0) throw errors::MTot();
+  MTot_ = nMTot;
+}
+
+cCell* cField::Cell(int Index) {
+  if (Index < 0) throw errors::SubscriptOutOfRange();
+  if (Index >= CellCount()) return nullptr;
+  auto& slot = Cells_[Index];
+  if (!slot) slot = std::make_shared<cCell>();
+  return slot.get();
+}
+
+void cField::SetCell(int Index, std::shared_ptr<cCell> nCell) {
+  if (!InBoard(Index)) throw errors::Cell();
+  Cells_[Index] = std::move(nCell);
+}
+
+void cField::Setup(int nXx, int nYy, int nMTot, int nView, int nSize) {
+  SwitchClock(false);
+  if (Timer1) Timer1->SetInterval(1000);
+  SetXx(nXx);
+  SetYy(nYy);
+  SetMTot(nMTot);
+  SetView(nView);
+  SetSize(nSize);
+  Reset();
+}
+
+void cField::Reset() {
+  SetFldStatus(GameStatus::Rebuilding);
+  RaiseUpdate(1);
+  RedimCell();
+  const int count = CellCount();
+  for (int i = 0; i < count; ++i) {
+    Cell(i)->Init(i, Xx_, false);
+    SetNgh(i);
+  }
+  Candidates_.Fill(count);
+  // More mines than cells: the board takes what fits and says so in MTot,
+  // so that the game stays winnable.
+  int laid = 0;
+  while (laid < MTot_ && AddMine()) ++laid;
+  MTot_ = laid;
+  CntM();
+  CntNr();
+  Index0 = -1;
+  Mouse = 0;
+  LastMouse = 0;
+  EnableField(true);
+  Pic_Paint();
+  SetFldStatus(GameStatus::Ready);
+  RaiseUpdate(1);
+}
+
+void cField::RedimCell() {
+  const int count = Xx_ * Yy_;
+  Cells_.clear();
+  Cells_.resize(static_cast<std::size_t>(count));
+  Candidates_.Clear(count);
+  BankedTime_ = 0;
+}
+
+void cField::SetNgh(int Index) {
+  cCell& cell = *Cell(Index);
+  const int x = cell.X();
+  const int y = cell.Y();
+  const bool left = x - 1 >= 0;
+  const bool right = Xx_ - 1 >= x + 1;
+  const bool up = y - 1 >= 0;
+  const bool down = Yy_ - 1 >= y + 1;
+  if (left && up) cell.AddNgh(Index - Xx_ - 1);
+  if (up) cell.AddNgh(Index - Xx_);
+  if (right && up) cell.AddNgh(Index - Xx_ + 1);
+  if (left) cell.AddNgh(Index - 1);
+  if (right) cell.AddNgh(Index + 1);
+  if (left && down) cell.AddNgh(Index + Xx_ - 1);
+  if (down) cell.AddNgh(Index + Xx_);
+  if (right && down) cell.AddNgh(Index + Xx_ + 1);
+}
+
+bool cField::AddMine() {
+  if (Candidates_.Empty()) return false;
+  const int n = Candidates_.Count() - 1;
+  const double u = Random::Next();
+  const int r = static_cast<int>(u * (n + 0.99999999));
+  const int c = Candidates_.TakeAt(r);
+  Cell(c)->Init(c, Xx_, true);
+  return true;
+}
+
+void cField::CntNr() {
+  const int count = CellCount();
+  for (int i = 0; i < count; ++i) {
+    cCell& cell = *Cell(i);
+    int mined = 0;
+    if (!cell.Mine()) {
+      for (int j : cell.Ngh()) mined += Cell(j)->Mine() ? 1 : 0;
+    }
+    cell.SetNr(mined);
+  }
+}
+
+void cField::CntO() {
+  const int count = CellCount();
+  std::vector<bool> free(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) free[i] = !Cell(i)->Mine();
+  Candidates_.Assign(free);
+}
+
+void cField::CntM() {
+  int flagged = 0;
+  const int count = CellCount();
+  for (int i = 0; i < count; ++i) flagged += Cell(i)->Status() == CellStatus::Flagged ? 1 : 0;
+  MCnt_ = MTot_ - flagged;
+}
+
+void cField::EnableField(bool YN) {
+  if (Pic) Pic->SetEnabled(YN);
+  if (listener_) listener_->FieldEnable();
+}
+
+void cField::Pic_Paint() {
+  const int count = CellCount();
+  for (int i = 0; i < count; ++i) Cell(i)->UpdPic(*this);
+}
+
+void cField::RaiseUpdate(int Sign) {
+  if (listener_) listener_->Update(Sign);
+}
+
+void cField::SwitchClock(bool on) {
+  clockOn_ = on;
+  if (Timer1) Timer1->SetEnabled(on);
+}
+
+}  // namespace quillimer

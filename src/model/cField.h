@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/CandidatePool.h"
+#include "model/GameClock.h"
+#include "model/cCell.h"
+
+namespace quillimer {
+
+class BoardSurface;
+class ClockControl;
+class FieldListener;
+
+// Game status values (FldStatus).
+namespace GameStatus {
+constexpr int Lost = -1;
+constexpr int Ready = 0;
+constexpr int Won = 1;
+constexpr int Playing = 2;
+constexpr int Rebuilding = 3;
+}  // namespace GameStatus
+
+// Mouse button codes, as they add up in Mouse.
+namespace Button {
+constexpr std::int16_t Left = 1;
+constexpr std::int16_t Right = 2;
+constexpr std::int16_t Middle = 4;
+}  // namespace Button
+
+// The minefield: Xx columns by Yy rows of cells with the game state around
+// them. It draws on its surface, switches its clock, handles its surface's
+// mouse events and tells its owner what changed through a FieldListener.
+class cField {
+ public:
+  static constexpr int kMinXx = 8, kMaxXx = 255;
+  static constexpr int kMinYy = 1, kMaxYy = 166;
+
+  explicit cField(GameClock clock = GameClock());
+  cField(const cField&) = delete;
+  cField& operator=(const cField&) = delete;
+
+  // Mouse bookkeeping (the mouse handlers) and the map's name.
+  std::int16_t Mouse = 0;
+  std::int16_t LastMouse = 0;
+  int Index0 = 0;
+  std::string Tag;
+  // The owner's controls; either may be missing (a board without a window).
+  ClockControl* Timer1 = nullptr;
+  BoardSurface* Pic = nullptr;
+
+  void SetListener(FieldListener* listener) { listener_ = listener; }
+
+  int Xx() const { return Xx_; }
+  void SetXx(int nXx);
+  int Yy() const { return Yy_; }
+  void SetYy(int nYy);
+  int View() const { return View_; }
+  void SetView(int nView) { View_ = nView; }
+  int Size() const { return Size_; }
+  void SetSize(int nSize);
+  int FldStatus() const { return FldStatus_; }
+  void SetFldStatus(int nFldStatus);
+  bool Edit() const { return Edit_; }
+  void SetEdit(bool nEdit);
+  float Time();
+  int cDim() const { return cDim_; }
+  int cAdd() const { return cAdd_; }
+  int MCnt() const { return MCnt_; }
+  int MTot() const { return MTot_; }
+  void SetMTot(int nMTot);
+  // Whether this board has switched its clock on.
+  bool ClockOn() const { return clockOn_; }
+
+  // The cell at Index, created on first access; null past the last index.
+  cCell* Cell(int Index);
+  void SetCell(int Index, std::shared_ptr<cCell> nCell);
+  int CellCount() const { return static_cast<int>(Cells_.size()); }
+  // The indexes that may still receive a mine, ascending.
+  std::vector<int> Candidates() const { return Candidates_.Entries(); }
+
+  void Setup(int nXx, int nYy, int nMTot, int nView, int nSize);
+  void Reset();
+  void RedimCell();
+  void SetNgh(int Index);
+  // Lays one mine on a random candidate; false when no candidate is left.
+  bool AddMine();
+  void CntNr();
+  void CntO();
+  void CntM();
+  void EnableField(bool YN);
+
+  // Opening, chording and the end of the game.
+  void ChkCell(int Index);
+  void ChkAll(int Index);
+  void ChkWin();
+  // The right button's move: flag toggle with its mine-counter change.
+  void ToggleFlag(int Index);
+  // The two-button move: ChkAll when the flags around an opened number match it.
+  void Chord(int Index);
+
+  // The surface's events.
+  void Pic_Mousedown(std::int16_t Button, std::int16_t shift, float X, float Y);
+  void Pic_MouseUp(std::int16_t Button, std::int16_t shift, float X, float Y);
+  void Pic_MouseMove(std::int16_t Button, std::int16_t shift, float X, float Y);
+  void Pic_Click() {}
+  void Pic_DblClick();
+  // Draws every cell, in index order.
+  void Pic_Paint();
+
+ private:
+  void RaiseUpdate(int Sign);
+  void SwitchClock(bool on);
+  int IndexAt(float X, float Y) const;
+  bool InBoard(int Index) const { return Index >= 0 && Index < CellCount(); }
+  void TogglePressed(int Index);
+  void ToggleNeighboursPressed(int Index);
+  void ToggleMine(int Index);
+
+  int Xx_ = 0, Yy_ = 0, View_ = 0, Size_ = 0, FldStatus_ = 0;
+  bool Edit_ = false;
+  int cDim_ = 0, cAdd_ = 0;
+  int MCnt_ = 0, MTot_ = 0;
+
+  std::vector<std::shared_ptr<cCell>> Cells_;
+  CandidatePool Candidates_;
+  GameClock clock_;
+  float StartTime_ = 0;
+  float BankedTime_ = 0;
+  bool clockOn_ = false;
+  FieldListener* listener_ = nullptr;
+};
+
+}  // namespace quillimer
