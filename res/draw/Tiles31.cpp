@@ -1,0 +1,72 @@
+#include "Digits.h"
+#include "Mines.h"
+#include "Palette.h"
+#include "Pictures.h"
+
+namespace quillimer::draw {
+
+namespace {
+constexpr int kEdge = 31;
+constexpr Colour kGround = Colour::Hex(0xE0E0E3);
+constexpr Colour kGrid = Colour::Hex(0xEDEDF1);
+constexpr Colour kFrame = Colour::Hex(0x7C879C);
+constexpr Colour kFaceTop = Colour::Hex(0xF4F5F8);
+constexpr Colour kFaceBottom = Colour::Hex(0xC4C8D2);
+constexpr Point kCentre = {16, 16};
+
+Image Opened(Colour ground) {
+  Image tile(kEdge, kEdge, ground);
+  tile.FillRect(0, 0, kEdge, 1, kGrid);
+  tile.FillRect(0, 0, 1, kEdge, kGrid);
+  return tile;
+}
+
+Image Covered() {
+  Image tile = Opened(kGround);
+  Fill(tile, RoundRect(1, 1, kEdge, kEdge, 3), kFrame);
+  Fill(tile, RoundRect(2, 2, kEdge - 1, kEdge - 1, 2), kWhite);
+  Paint(tile, [](double x, double y) {
+    if (!RoundRect(3, 3, kEdge - 2, kEdge - 2, 1.5)(x, y)) return kTransparent;
+    return Mix(kFaceTop, kFaceBottom, (y - 3) / (kEdge - 5));
+  });
+  return tile;
+}
+
+Image Mine(Colour ground) {
+  Image tile = Opened(ground);
+  PaintShadedMine(tile, kCentre, 8);
+  return tile;
+}
+
+Image Flag() {
+  Image tile = Covered();
+  constexpr Colour kPole = Colour::Hex(0x000000);
+  Fill(tile, Union({Rect(16, 7, 18, 22), Polygon({{12, 24}, {22, 24}, {24, 26.5}, {10, 26.5}}), Rect(13.5, 22, 20.5, 24)}), kPole);
+  Fill(tile, Polygon({{18, 6}, {18, 17}, {7, 11.5}}), kRed);
+  return tile;
+}
+
+Image Digit31(int digit) {
+  Image tile = Opened(kGround);
+  Fill(tile, Digit(digit, {10.5, 7.5}, 11, 17, 4.6), kDigit[digit]);
+  return tile;
+}
+}  // namespace
+
+Image DrawTile31(int index) {
+  if (index >= 1 && index <= 8) return Digit31(index);
+  switch (index) {
+    case kFlagTile: return Flag();
+    case kMineTile: return Mine(kGround);
+    case kCoveredTile: return Covered();
+    case kExplodedTile: return Mine(kRed);
+    case kCrossedTile: {
+      Image tile = Mine(kGround);
+      Fill(tile, Union({Stroke({{6, 6}, {26, 26}}, 3.6), Stroke({{26, 6}, {6, 26}}, 3.6)}), kRed);
+      return tile;
+    }
+    default: return Opened(kGround);
+  }
+}
+
+}  // namespace quillimer::draw
