@@ -1,0 +1,136 @@
+#include "ui/BoardWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+#include "model/cField.h"
+
+namespace quillimer {
+namespace {
+
+constexpr int kTwips = BoardWidget::kTwipsPerPixel;
+
+// The board's code for a Qt button; 0 for buttons the board does not know.
+std::int16_t ButtonCode(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return Button::Left;
+    case Qt::RightButton: return Button::Right;
+    case Qt::MiddleButton: return Button::Middle;
+    default: return 0;
+  }
+}
+
+std::int16_t ButtonsCode(Qt::MouseButtons buttons) {
+  std::int16_t code = 0;
+  for (auto button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    if (buttons.testFlag(button)) code = static_cast<std::int16_t>(code | ButtonCode(button));
+  }
+  return code;
+}
+
+// Shift 1, Ctrl 2, Alt 4, as the board's handlers take them.
+std::int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
+  std::int16_t code = 0;
+  if (modifiers.testFlag(Qt::ShiftModifier)) code |= 1;
+  if (modifiers.testFlag(Qt::ControlModifier)) code |= 2;
+  if (modifiers.testFlag(Qt::AltModifier)) code |= 4;
+  return code;
+}
+
+float ToTwips(qreal pixels) { return static_cast<float>(pixels * kTwips); }
+
+}  // namespace
+
+BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
+  setFixedSize(0, 0);
+  // The retained image covers the whole widget: nothing below it needs drawing.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int BoardWidget::Width() const { return width() * kTwips; }
+int BoardWidget::Height() const { return height() * kTwips; }
+
+void BoardWidget::SetWidth(int twips) {
+  setFixedWidth(std::max(twips, 0) / kTwips);
+  ResizeRetained();
+}
+
+void BoardWidget::SetHeight(int twips) {
+  setFixedHeight(std::max(twips, 0) / kTwips);
+  ResizeRetained();
+}
+
+// The surface's own flag, whatever the window around it says.
+bool BoardWidget::Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+void BoardWidget::SetEnabled(bool enabled) { setEnabled(enabled); }
+
+// Keeps what was painted where it still fits; the board repaints after a resize.
+void BoardWidget::ResizeRetained() {
+  const QSize size(minimumWidth(), minimumHeight());
+  if (retained_.size() == size) return;
+  QImage resized(size, TileImages::kFormat);
+  resized.fill(palette().color(QPalette::Window));
+  if (!retained_.isNull()) {
+    QPainter painter(&resized);
+    painter.drawImage(0, 0, retained_);
+  }
+  retained_ = std::move(resized);
+}
+
+// A plain copy of the tile's rows, clipped to the image: a full repaint of
+// the largest board paints tens of thousands of tiles.
+void BoardWidget::PaintTile(int bitmapId, int leftTwips, int topTwips) {
+  const QImage& tile = tiles_.Image(bitmapId);
+  const QRect place = QRect(QPoint(leftTwips / kTwips, topTwips / kTwips), tile.size()) & retained_.rect();
+  if (place.isEmpty()) return;
+  const int fromX = place.left() - leftTwips / kTwips;
+  const int fromY = place.top() - topTwips / kTwips;
+  const auto rowBytes = static_cast<std::size_t>(place.width()) * sizeof(QRgb);
+  for (int row = 0; row < place.height(); ++row) {
+    const auto* from = reinterpret_cast<const QRgb*>(tile.constScanLine(fromY + row)) + fromX;
+    auto* to = reinterpret_cast<QRgb*>(retained_.scanLine(place.top() + row)) + place.left();
+    std::memcpy(to, from, rowBytes);
+  }
+  update(place);
+}
+
+// Shows the retained image; on a high-density screen each tile pixel becomes
+// a block of device pixels, never smoothed.
+void BoardWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QRect area = event->rect();
+  painter.drawImage(area, retained_, area);
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event) {
+  const std::int16_t button = ButtonCode(event->button());
+  if (field_ == nullptr || button == 0) return;
+  const QPointF at = event->position();
+  field_->Pic_Mousedown(button, ShiftCode(event->modifiers()), ToTwips(at.x()), ToTwips(at.y()));
+}
+
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const std::int16_t button = ButtonCode(event->button());
+  if (field_ == nullptr || button == 0) return;
+  const QPointF at = event->position();
+  field_->Pic_MouseUp(button, ShiftCode(event->modifiers()), ToTwips(at.x()), ToTwips(at.y()));
+}
+
+void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (field_ == nullptr) return;
+  const QPointF at = event->position();
+  field_->Pic_MouseMove(ButtonsCode(event->buttons()), ShiftCode(event->modifiers()), ToTwips(at.x()),
+                        ToTwips(at.y()));
+}
+
+// The second press of a double click: the board counts the button again
+// itself, so the release that follows stays balanced.
+void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (field_ == nullptr || ButtonCode(event->button()) == 0) return;
+  field_->Pic_DblClick();
+}
+
+}  // namespace quillimer
