@@ -1,10 +1,12 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "ui/Icons.h"
+#include "ui/fMines9.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Quillimer");
+  QApplication::setWindowIcon(quillimer::WindowIcon());
+  quillimer::fMines9 window;
   window.show();
   return QApplication::exec();
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLabel>
+
+namespace quillimer {
+
+// Bitmap ids of the faces.
+namespace Face {
+constexpr int Won = 200;
+constexpr int Smiling = 201;
+constexpr int Startled = 202;
+constexpr int Staring = 203;
+constexpr int Screaming = 204;
+}  // namespace Face
+
+// The face above the board: shows one face picture and reports clicks.
+class FaceButton : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit FaceButton(QWidget* parent = nullptr);
+
+  // Loads the face with this bitmap id and shows it at once.
+  void ShowFace(int bitmapId);
+  int FaceId() const { return faceId_; }
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  int faceId_ = 0;
+};
+
+}  // namespace quillimer

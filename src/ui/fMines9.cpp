@@ -1,0 +1,195 @@
+#include "ui/fMines9.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <cmath>
+
+#include "model/cField.h"
+#include "ui/BoardWidget.h"
+#include "ui/FaceButton.h"
+#include "ui/MenuItems.h"
+
+namespace quillimer {
+namespace {
+
+constexpr int kTwips = BoardWidget::kTwipsPerPixel;
+
+// The counter strip above the board, in pixels of the client area.
+constexpr int kStripHeight = 27;
+constexpr int kCounterTop = 1;
+constexpr int kCounterWidth = 49;
+constexpr int kCounterHeight = 25;
+constexpr int kFaceTop = 3;
+constexpr int kFaceEdge = 21;
+
+// The window's original frame allowance, kept so that the face sits where it
+// always did: half the outer width (frame included) less 180 twips.
+constexpr int kFrameWidthTwips = 90;
+constexpr int kFaceOffsetTwips = 180;
+
+// The starting board that the Expert level then replaces.
+constexpr int kStartXx = 30, kStartYy = 16, kStartMines = 1, kStartView = 0, kStartSize = 2;
+constexpr int kExpertIndex = 4;
+
+QLabel* MakeCounter(QWidget* parent, const QString& caption, int left) {
+  auto* counter = new QLabel(caption, parent);
+  QFont font;
+  font.setFamilies({"Tahoma", "DejaVu Sans", "WenQuanYi Micro Hei"});
+  font.setPointSize(12);
+  font.setWeight(QFont::Bold);
+  counter->setFont(font);
+  QPalette colours = counter->palette();
+  colours.setColor(QPalette::Window, Qt::black);
+  colours.setColor(QPalette::WindowText, Qt::red);
+  counter->setPalette(colours);
+  counter->setAutoFillBackground(true);
+  counter->setAlignment(Qt::AlignCenter);
+  counter->setFrameStyle(QFrame::Box | QFrame::Plain);
+  counter->setGeometry(left, kCounterTop, kCounterWidth, kCounterHeight);
+  return counter;
+}
+
+}  // namespace
+
+fMines9::fMines9(QWidget* parent) : QMainWindow(parent) {
+  setWindowTitle("Quillimer");
+  setCentralWidget(new QWidget(this));
+  // The window takes exactly the size its contents ask for.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  createMenus();
+  createCounterStrip();
+  createBoard();
+
+  lblTime->setText("0");
+  Field_ = std::make_unique<cField>();
+  AttachField();
+  Field_->Setup(kStartXx, kStartYy, kStartMines, kStartView, kStartSize);
+  mnuGame_Click(kExpertIndex);
+}
+
+// Closing the window releases the board before the surface it draws on.
+fMines9::~fMines9() {
+  Picture1->SetField(nullptr);
+  Field_.reset();
+}
+
+void fMines9::createCounterStrip() {
+  lblMines = MakeCounter(centralWidget(), "m", 0);
+  lblMines->setObjectName("lblMines");
+  lblTime = MakeCounter(centralWidget(), "t", 136);
+  lblTime->setObjectName("lblTime");
+  imgSmile = new FaceButton(centralWidget());
+  imgSmile->setObjectName("imgSmile");
+  imgSmile->setGeometry(80, kFaceTop, kFaceEdge, kFaceEdge);
+  connect(imgSmile, &FaceButton::clicked, this, &fMines9::imgSmile_Click);
+}
+
+void fMines9::createBoard() {
+  Picture1 = new BoardWidget(centralWidget());
+  Picture1->setObjectName("Picture1");
+  Picture1->move(0, kStripHeight);
+  connect(&Timer1.Timer(), &QTimer::timeout, this, &fMines9::Timer1_Timer);
+}
+
+// Hands the current board the window's surface and clock and listens to it.
+void fMines9::AttachField() {
+  Field_->SetListener(this);
+  Field_->Pic = Picture1;
+  Field_->Timer1 = &Timer1;
+  Picture1->SetField(Field_.get());
+}
+
+void fMines9::Field_ChangeXx() { EnableSizes(); }
+
+// Falls back from a tile size that does not suit the board's width, going
+// down one size at a time; setting the new size calls this again.
+void fMines9::Field_ChangeSize() {
+  int s = Field_->Size();
+  while (!mnuView[s]->isEnabled()) s = (s + 3) % 4;
+  if (s != Field_->Size()) {
+    Field_->SetSize(s);
+    return;
+  }
+  LayOut();
+  MarkView();
+}
+
+// The client area is as wide as the board and holds the counter strip above
+// it; the menu bar comes on top, and the window follows its contents.
+void fMines9::LayOut() {
+  const int boardWidth = Field_->Xx() * Field_->cDim() / kTwips;
+  const int boardHeight = Field_->Yy() * Field_->cDim() / kTwips;
+  const QSize client(boardWidth, kStripHeight + boardHeight);
+  if (centralWidget()->size() != client) {
+    centralWidget()->setFixedSize(client);
+    layout()->activate();
+  }
+  const int outerTwips = boardWidth * kTwips + kFrameWidthTwips;
+  imgSmile->move((outerTwips / 2 - kFaceOffsetTwips) / kTwips, kFaceTop);
+  lblTime->move(boardWidth - kCounterWidth, kCounterTop);
+}
+
+// Each tile size suits a range of column counts, so that the board stays
+// within about 1024 pixels and is not too small to play.
+void fMines9::EnableSizes() {
+  struct SizeRange {
+    int fewest, most;
+  };
+  static constexpr std::array<SizeRange, 4> kColumns{{{50, 255}, {30, 128}, {16, 68}, {6, 33}}};
+  for (int i = 0; i < 4; ++i) mnuView[i]->setEnabled(false);
+  const int columns = Field_->Xx();
+  for (int i = 0; i < 4; ++i) {
+    if (columns >= kColumns[i].fewest && columns <= kColumns[i].most) mnuView[i]->setEnabled(true);
+  }
+}
+
+// One tile size and one display mode carry a check mark.
+void fMines9::MarkView() {
+  for (QAction* item : mnuView) SetCheck(item, false);
+  SetCheck(mnuView[Field_->Size()], true);
+  SetCheck(mnuView[Field_->View() + 5], true);
+}
+
+void fMines9::Field_FieldEnable() {
+  const bool enabled = Picture1->Enabled();
+  for (int i : {0, 1, 2, 4, 5}) mnuComp[i]->setEnabled(enabled);
+}
+
+void fMines9::Field_Update(int Sign) {
+  int face = Face::Startled;
+  if (Sign != 0) {
+    switch (Field_->FldStatus()) {
+      case GameStatus::Ready: face = Face::Smiling; break;
+      case GameStatus::Playing:
+        Timer1_Timer();
+        face = Face::Smiling;
+        break;
+      case GameStatus::Won:
+        Timer1_Timer();
+        face = Face::Won;
+        break;
+      case GameStatus::Lost: face = Face::Screaming; break;
+      case GameStatus::Rebuilding:
+        lblTime->setText("0");
+        face = Face::Staring;
+        break;
+      default: face = imgSmile->FaceId(); break;
+    }
+  }
+  imgSmile->ShowFace(face);
+  lblMines->setText(QString::number(Field_->MCnt()));
+}
+
+void fMines9::Timer1_Timer() {
+  lblTime->setText(QString::number(static_cast<qlonglong>(std::floor(Field_->Time()))));
+}
+
+void fMines9::imgSmile_Click() { Field_->Reset(); }
+
+// The chosen level's item alone carries a check mark.
+void fMines9::CheckLevel(int Index) {
+  for (QAction* item : mnuGame) SetCheck(item, false);
+  SetCheck(mnuGame[Index], true);
+}
+
+}  // namespace quillimer

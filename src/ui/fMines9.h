@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "model/FieldListener.h"
+#include "ui/QtClock.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace quillimer {
+
+class BoardWidget;
+class FaceButton;
+class cField;
+
+// The program's main window: the counter strip with the face, the board
+// below it and the menus. It keeps the counters, the face and the menus in
+// step with the board's events; the game rules stay in the board.
+class fMines9 : public QMainWindow, private FieldListener {
+  Q_OBJECT
+
+ public:
+  explicit fMines9(QWidget* parent = nullptr);
+  ~fMines9() override;
+
+  cField& Field() { return *Field_; }
+
+  // The menu commands, by item index as the menus list them.
+  void mnuGame_Click(int Index);
+  void mnuTessary_Click();
+
+ private:
+  // Building the window.
+  void createCounterStrip();
+  void createBoard();
+  void createMenus();
+  void createFileMenu();
+  void createViewMenu();
+  void createGameMenu();
+  void createComputeMenu();
+  void createHelpMenu();
+  void AttachField();
+
+  // The board's events.
+  void ChangeXx() override { Field_ChangeXx(); }
+  void ChangeSize() override { Field_ChangeSize(); }
+  void FieldEnable() override { Field_FieldEnable(); }
+  void Update(int& Sign) override { Field_Update(Sign); }
+  void Field_ChangeXx();
+  void Field_ChangeSize();
+  void Field_FieldEnable();
+  void Field_Update(int Sign);
+
+  void Timer1_Timer();
+  void imgSmile_Click();
+  void EnableSizes();
+  void MarkView();
+  void LayOut();
+  void CheckLevel(int Index);
+
+  std::unique_ptr<cField> Field_;
+  QtClock Timer1;
+
+  QLabel* lblMines = nullptr;
+  QLabel* lblTime = nullptr;
+  FaceButton* imgSmile = nullptr;
+  BoardWidget* Picture1 = nullptr;
+
+  // Menu arrays, separators included, so that an item's place is its index.
+  std::array<QAction*, 4> mnuEdit{};
+  std::array<QAction*, 4> mnuFile{};
+  std::array<QAction*, 8> mnuView{};
+  std::array<QAction*, 12> mnuGame{};
+  std::array<QAction*, 6> mnuComp{};
+  QAction* mnuTessary = nullptr;
+  QAction* mnuHelp = nullptr;
+  QAction* mnuAbout = nullptr;
+  QAction* mnuGameHome = nullptr;
+  QAction* mnuHome = nullptr;
+  QAction* mnuMail = nullptr;
+};
+
+}  // namespace quillimer
