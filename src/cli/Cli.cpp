@@ -1,0 +1,73 @@
+#include "cli/Cli.h"
+
+#include <filesystem>
+
+#include "cli/BoardPrint.h"
+#include "cli/Step.h"
+#include "files/MineMapFile.h"
+#include "model/cField.h"
+#include "solver/cCompute.h"
+
+namespace quillimer {
+namespace {
+
+constexpr int kRefused = 2;
+constexpr const char* kUsage = "usage: quillimer-cli [--trace] MAP.fld [STEP ...]";
+
+int Refuse(std::ostream& err, const std::string& message) {
+  err << "quillimer-cli: " << message << "\n";
+  return kRefused;
+}
+
+// The board as the File menu installs a loaded map: rebuilt, tile size 2,
+// the normal view, then ready.
+void Install(cField& field) {
+  field.SetFldStatus(GameStatus::Rebuilding);
+  field.SetSize(2);
+  field.SetView(0);
+  field.Pic_Paint();
+  field.SetFldStatus(GameStatus::Ready);
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::size_t next = 0;
+  const bool trace = next < args.size() && args[next] == "--trace";
+  if (trace) ++next;
+  if (next == args.size()) return Refuse(err, kUsage);
+  const std::string& path = args[next++];
+
+  struct GivenStep {
+    const std::string& text;
+    Step step;
+  };
+  std::vector<GivenStep> steps;
+  for (; next < args.size(); ++next) {
+    const StepParse parsed = ParseStep(args[next]);
+    if (!parsed.step) return Refuse(err, "step '" + args[next] + "': " + parsed.reason);
+    steps.push_back({args[next], *parsed.step});
+  }
+
+  const MineMapResult map = LoadMineMapFile(path);
+  if (!map) return Refuse(err, path + ": " + map.refusal.ToString());
+  const auto field = BuildField(*map.map, std::filesystem::path(path).filename().string());
+  for (const GivenStep& given : steps) {
+    if (!OnBoard(given.step, field->Xx(), field->Yy())) {
+      return Refuse(err, "step '" + given.text + "': the cell lies outside the " + std::to_string(field->Xx()) +
+                             " x " + std::to_string(field->Yy()) + " board");
+    }
+  }
+
+  Install(*field);
+  cCompute solver;
+  if (trace) solver.SetReportHandler([&err](const std::string& Str) { err << Str << "\n"; });
+  for (const GivenStep& given : steps) {
+    if (!TakesInput(*field)) break;
+    ApplyStep(given.step, *field, solver);
+  }
+  out << PrintBoard(*field);
+  return 0;
+}
+
+}  // namespace quillimer
