@@ -12,7 +12,7 @@ const Strokes kGlyphs[9] = {
     {{{0.6, 1.2}, {2, 0}, {2, 6}}, {{0.4, 6}, {3.6, 6}}},
     {{{0, 1}, {1, 0}, {3, 0}, {4, 1}, {4, 2}, {0, 6}, {4, 6}}},
     {{{0, 0}, {3, 0}, {4, 1}, {4, 2}, {3, 3}, {1, 3}}, {{3, 3}, {4, 4}, {4, 5}, {3, 6}, {0, 6}}},
-    {{{2.2, 0}, {0, 4}, {4.2, 4}}, {{3, 1.6}, {3, 6}}},
+    {{{0, 0}, {0, 3}, {4, 3}}, {{3, 0}, {3, 6}}},
     {{{4, 0}, {0, 0}, {0, 3}, {3, 3}, {4, 4}, {4, 5}, {3, 6}, {0, 6}}},
     {{{4, 0}, {1, 0}, {0, 1}, {0, 5}, {1, 6}, {3, 6}, {4, 5}, {4, 4}, {3, 3}, {0, 3}}},
     {{{0, 0}, {4, 0}, {4, 1}, {1.6, 6}}},
@@ -21,11 +21,17 @@ const Strokes kGlyphs[9] = {
 };
 }  // namespace
 
-Region Digit(int digit, Point origin, double width, double height, double penWidth) {
+Region Digit(int digit, const DigitBox& box, double penWidth) {
+  // Glyphs are laid out 4 units wide and 6 high with the middle row at 3.
+  auto place = [&box](Point p) -> Point {
+    const double y = p.y <= 3 ? box.top + (box.middle - box.top) * p.y / 3
+                              : box.middle + (box.bottom - box.middle) * (p.y - 3) / 3;
+    return {box.left + (box.right - box.left) * p.x / 4, y};
+  };
   std::vector<Region> strokes;
   for (const auto& glyphStroke : kGlyphs[digit]) {
     std::vector<Point> points;
-    for (Point p : glyphStroke) points.push_back({origin.x + p.x * width / 4, origin.y + p.y * height / 6});
+    for (Point p : glyphStroke) points.push_back(place(p));
     strokes.push_back(Stroke(points, penWidth));
   }
   return Union(strokes);

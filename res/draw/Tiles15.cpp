@@ -72,7 +72,7 @@ Image Covered() {
 
 Image Digit15(int digit) {
   Image tile = Opened(kSilver);
-  Fill(tile, Digit(digit, {5, 4}, 5, 7, 2), kDigit[digit]);
+  Fill(tile, Digit(digit, {6, 10, 4, 7, 11}, 2), kDigit[digit]);
   return tile;
 }
 }  // namespace

@@ -41,14 +41,14 @@ Image Mine(Colour ground) {
 Image Flag() {
   Image tile = Covered();
   constexpr Colour kPole = Colour::Hex(0x000000);
-  Fill(tile, Union({Rect(16, 7, 18, 22), Polygon({{12, 24}, {22, 24}, {24, 26.5}, {10, 26.5}}), Rect(13.5, 22, 20.5, 24)}), kPole);
-  Fill(tile, Polygon({{18, 6}, {18, 17}, {7, 11.5}}), kRed);
+  Fill(tile, Union({Rect(16, 6, 18, 23), Rect(12, 21.5, 22, 23.5), RoundRect(9, 23, 25, 26, 1)}), kPole);
+  Fill(tile, Polygon({{16.2, 5.5}, {11.5, 7.6}, {6.5, 10.8}, {11.5, 13.6}, {16.2, 16}}), kRed);
   return tile;
 }
 
 Image Digit31(int digit) {
   Image tile = Opened(kGround);
-  Fill(tile, Digit(digit, {10.5, 7.5}, 11, 17, 4.6), kDigit[digit]);
+  Fill(tile, Digit(digit, {11.5, 20.5, 8.5, 15.5, 23.5}, 5), kDigit[digit]);
   return tile;
 }
 }  // namespace
