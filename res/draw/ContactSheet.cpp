@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Palette.h"
-#include "Pictures.h"
+#include "Drawings.h"
 
 namespace quillimer::draw {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Palette.h"
-#include "Pictures.h"
+#include "Drawings.h"
 #include "Shapes.h"
 
 namespace quillimer::draw {

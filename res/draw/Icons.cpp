@@ -3,7 +3,7 @@
 
 #include "Mines.h"
 #include "Palette.h"
-#include "Pictures.h"
+#include "Drawings.h"
 
 namespace quillimer::draw {
 

@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "Drawings.h"
 
 namespace quillimer::draw {
 

@@ -1,6 +1,6 @@
 #include "Digits.h"
 #include "Palette.h"
-#include "Pictures.h"
+#include "Drawings.h"
 
 namespace quillimer::draw {
 

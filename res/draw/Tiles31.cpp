@@ -1,7 +1,7 @@
 #include "Digits.h"
 #include "Mines.h"
 #include "Palette.h"
-#include "Pictures.h"
+#include "Drawings.h"
 
 namespace quillimer::draw {
 

@@ -1,5 +1,5 @@
 #include "Palette.h"
-#include "Pictures.h"
+#include "Drawings.h"
 
 namespace quillimer::draw {
 

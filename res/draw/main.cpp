@@ -8,7 +8,7 @@
 
 #include "ContactSheet.h"
 #include "Encoders.h"
-#include "Pictures.h"
+#include "Drawings.h"
 
 namespace fs = std::filesystem;
 using namespace quillimer::draw;
