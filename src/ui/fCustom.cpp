@@ -114,8 +114,8 @@ bool fCustom::eventFilter(QObject* watched, QEvent* event) {
         cmdCancel_Click();
         return true;
       }
-      QLineEdit* field = FocusedField();
-      if (field == nullptr || watched != field) return false;
+      QLineEdit* field = FieldOf(watched);
+      if (field == nullptr) return false;
       if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return !Validate(field);
       return FilterKey(field, key->text());
     }
@@ -154,12 +154,13 @@ bool fCustom::TakesFocus(const QObject* control) const {
   return false;
 }
 
-QLineEdit* fCustom::FocusedField() const {
-  QWidget* focused = focusWidget();
+QLineEdit* fCustom::FieldOf(const QObject* control) const {
   for (QLineEdit* field : {txtHeight, txtWidth, txtMines}) {
-    if (focused == field) return field;
+    if (control == field) return field;
   }
   return nullptr;
 }
+
+QLineEdit* fCustom::FocusedField() const { return FieldOf(focusWidget()); }
 
 }  // namespace quillimer

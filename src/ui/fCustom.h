@@ -35,6 +35,7 @@ class fCustom : public QDialog {
   bool FilterKey(QLineEdit* field, const QString& text);
   // Stores the field's number in its value; false when the text is none.
   bool Validate(QLineEdit* field);
+  QLineEdit* FieldOf(const QObject* control) const;
   QLineEdit* FocusedField() const;
   bool TakesFocus(const QObject* control) const;
 
