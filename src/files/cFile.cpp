@@ -9,35 +9,33 @@
 namespace quillimer {
 namespace {
 
-FileDialogSettings SaveSettings() {
+// Both dialogs offer every file and, preselected, the maps; neither returns a
+// read-only file.
+FileDialogSettings MapDialog(FileDialogSettings::Kind kind, std::string title, std::string mapFilter) {
   FileDialogSettings settings{};
-  settings.kind = FileDialogSettings::Kind::Save;
-  settings.title = "Select the destination file ";
-  settings.filters = {{"All files (*.*)", "*.*"}, {"MineField files (*.fld)", "*.fld"}};
+  settings.kind = kind;
+  settings.title = std::move(title);
+  settings.filters = {{"All files (*.*)", "*.*"}, {std::move(mapFilter), "*.fld"}};
   settings.filterIndex = 2;
   settings.defaultExtension = "fld";
   settings.initialName = "MField";
-  settings.overwritePrompt = true;
   settings.pathMustExist = true;
-  settings.fileMustExist = false;
   settings.noReadOnly = true;
   return settings;
 }
 
+FileDialogSettings SaveSettings() {
+  FileDialogSettings settings =
+      MapDialog(FileDialogSettings::Kind::Save, "Select the destination file ", "MineField files (*.fld)");
+  settings.overwritePrompt = true;
+  return settings;
+}
+
 FileDialogSettings LoadSettings() {
-  FileDialogSettings settings{};
-  settings.kind = FileDialogSettings::Kind::Open;
-  settings.title = "Select source file ";
   // The reader's filter has always been spelt this way.
-  settings.filters = {{"All files (*.*)", "*.*"}, {"MineFiled files (*.fld)", "*.fld"}};
-  settings.filterIndex = 2;
-  settings.defaultExtension = "fld";
-  settings.initialName = "MField";
-  settings.overwritePrompt = false;
-  // A file that must exist lies in a folder that exists.
-  settings.pathMustExist = true;
+  FileDialogSettings settings =
+      MapDialog(FileDialogSettings::Kind::Open, "Select source file ", "MineFiled files (*.fld)");
   settings.fileMustExist = true;
-  settings.noReadOnly = true;
   return settings;
 }
 
