@@ -18,9 +18,7 @@ inline constexpr int kCrossedTile = Tile::WrongFlag - Tile::Blank;
 inline constexpr int kTileEdges[] = {4, 8, 15, 31};
 
 Image DrawTile4(int index);
-Image DrawTile8(int index);
-Image DrawTile15(int index);
-Image DrawTile31(int index);
+// Any size: 4, 8, 15 or 31.
 Image DrawTile(int edge, int index);
 
 inline constexpr int kFaceFirstId = 200;

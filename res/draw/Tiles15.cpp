@@ -1,6 +1,7 @@
 #include "Digits.h"
-#include "Palette.h"
 #include "Drawings.h"
+#include "Palette.h"
+#include "TileStyle.h"
 
 namespace quillimer::draw {
 
@@ -42,19 +43,6 @@ const std::vector<const char*> kFlag = {
     "...............",
 };
 
-Image Opened(Colour ground) {
-  Image tile(kEdge, kEdge, ground);
-  tile.FillRect(0, 0, kEdge, 1, kGrey);
-  tile.FillRect(0, 0, 1, kEdge, kGrey);
-  return tile;
-}
-
-Image Mine(Colour ground) {
-  Image tile = Opened(ground);
-  Stamp(tile, 2, 2, kMine, {{'#', kBlack}, {'W', kWhite}});
-  return tile;
-}
-
 // A raised button; where the light and the shadow bevels meet, the corner
 // is cut along the diagonal.
 Image Covered() {
@@ -69,32 +57,27 @@ Image Covered() {
   }
   return tile;
 }
-
-Image Digit15(int digit) {
-  Image tile = Opened(kSilver);
-  Fill(tile, Digit(digit, {6, 10, 4, 7, 11}, 2), kDigit[digit]);
-  return tile;
-}
 }  // namespace
 
-Image DrawTile15(int index) {
-  if (index >= 1 && index <= 8) return Digit15(index);
-  switch (index) {
-    case kFlagTile: {
-      Image tile = Covered();
-      Stamp(tile, 0, 0, kFlag, {{'R', kRed}, {'K', kBlack}});
-      return tile;
-    }
-    case kMineTile: return Mine(kSilver);
-    case kCoveredTile: return Covered();
-    case kExplodedTile: return Mine(kRed);
-    case kCrossedTile: {
-      Image tile = Mine(kSilver);
-      Fill(tile, Union({Stroke({{3, 3}, {14, 14}}, 1.6), Stroke({{14, 3}, {3, 14}}, 1.6)}), kRed);
-      return tile;
-    }
-    default: return Opened(kSilver);
-  }
+TileStyle Style15() {
+  return {
+      .edge = kEdge,
+      .ground = kSilver,
+      .grid = kGrey,
+      .digit = [](Image& tile, int count) { Fill(tile, Digit(count, {6, 10, 4, 7, 11}, 2), kDigit[count]); },
+      .mine = [](Image& tile) { Stamp(tile, 2, 2, kMine, {{'#', kBlack}, {'W', kWhite}}); },
+      .cross =
+          [](Image& tile) {
+            Fill(tile, Union({Stroke({{3, 3}, {14, 14}}, 1.6), Stroke({{14, 3}, {3, 14}}, 1.6)}), kRed);
+          },
+      .covered = Covered,
+      .flag =
+          [] {
+            Image tile = Covered();
+            Stamp(tile, 0, 0, kFlag, {{'R', kRed}, {'K', kBlack}});
+            return tile;
+          },
+  };
 }
 
 }  // namespace quillimer::draw

@@ -1,7 +1,8 @@
 #include "Digits.h"
+#include "Drawings.h"
 #include "Mines.h"
 #include "Palette.h"
-#include "Drawings.h"
+#include "TileStyle.h"
 
 namespace quillimer::draw {
 
@@ -14,27 +15,14 @@ constexpr Colour kFaceTop = Colour::Hex(0xF4F5F8);
 constexpr Colour kFaceBottom = Colour::Hex(0xC4C8D2);
 constexpr Point kCentre = {16, 16};
 
-Image Opened(Colour ground) {
-  Image tile(kEdge, kEdge, ground);
-  tile.FillRect(0, 0, kEdge, 1, kGrid);
-  tile.FillRect(0, 0, 1, kEdge, kGrid);
-  return tile;
-}
-
 Image Covered() {
-  Image tile = Opened(kGround);
+  Image tile = OpenedTile(Style31(), kGround);
   Fill(tile, RoundRect(1, 1, kEdge, kEdge, 3), kFrame);
   Fill(tile, RoundRect(2, 2, kEdge - 1, kEdge - 1, 2), kWhite);
   Paint(tile, [](double x, double y) {
     if (!RoundRect(3, 3, kEdge - 2, kEdge - 2, 1.5)(x, y)) return kTransparent;
     return Mix(kFaceTop, kFaceBottom, (y - 3) / (kEdge - 5));
   });
-  return tile;
-}
-
-Image Mine(Colour ground) {
-  Image tile = Opened(ground);
-  PaintShadedMine(tile, kCentre, 8);
   return tile;
 }
 
@@ -45,28 +33,25 @@ Image Flag() {
   Fill(tile, Polygon({{16.2, 5.5}, {11.5, 7.6}, {6.5, 10.8}, {11.5, 13.6}, {16.2, 16}}), kRed);
   return tile;
 }
-
-Image Digit31(int digit) {
-  Image tile = Opened(kGround);
-  Fill(tile, Digit(digit, {11.5, 20.5, 8.5, 15.5, 23.5}, 5), kDigit[digit]);
-  return tile;
-}
 }  // namespace
 
-Image DrawTile31(int index) {
-  if (index >= 1 && index <= 8) return Digit31(index);
-  switch (index) {
-    case kFlagTile: return Flag();
-    case kMineTile: return Mine(kGround);
-    case kCoveredTile: return Covered();
-    case kExplodedTile: return Mine(kRed);
-    case kCrossedTile: {
-      Image tile = Mine(kGround);
-      Fill(tile, Union({Stroke({{6, 6}, {26, 26}}, 3.6), Stroke({{26, 6}, {6, 26}}, 3.6)}), kRed);
-      return tile;
-    }
-    default: return Opened(kGround);
-  }
+TileStyle Style31() {
+  return {
+      .edge = kEdge,
+      .ground = kGround,
+      .grid = kGrid,
+      .digit =
+          [](Image& tile, int count) {
+            Fill(tile, Digit(count, {11.5, 20.5, 8.5, 15.5, 23.5}, 5), kDigit[count]);
+          },
+      .mine = [](Image& tile) { PaintShadedMine(tile, kCentre, 8); },
+      .cross =
+          [](Image& tile) {
+            Fill(tile, Union({Stroke({{6, 6}, {26, 26}}, 3.6), Stroke({{26, 6}, {6, 26}}, 3.6)}), kRed);
+          },
+      .covered = Covered,
+      .flag = Flag,
+  };
 }
 
 }  // namespace quillimer::draw

@@ -1,5 +1,6 @@
-#include "Palette.h"
 #include "Drawings.h"
+#include "Palette.h"
+#include "TileStyle.h"
 
 namespace quillimer::draw {
 
@@ -29,19 +30,6 @@ const std::vector<const char*> kMine = {
     "#.....#",
 };
 
-Image Opened(Colour ground) {
-  Image tile(kEdge, kEdge, ground);
-  tile.FillRect(0, 0, kEdge, 1, kGrey);
-  tile.FillRect(0, 0, 1, kEdge, kGrey);
-  return tile;
-}
-
-Image Mine(Colour ground) {
-  Image tile = Opened(ground);
-  Stamp(tile, 1, 1, kMine, {{'#', kBlack}, {'W', kWhite}});
-  return tile;
-}
-
 Image Covered() {
   Image tile(kEdge, kEdge);
   for (int y = 1; y < kEdge - 1; ++y)
@@ -55,7 +43,7 @@ Image Covered() {
 
 // Split along the rising diagonal of the square inside the grid line.
 Image Flag() {
-  Image tile = Opened(kSilver);
+  Image tile = OpenedTile(Style8(), kSilver);
   for (int y = 1; y < kEdge; ++y) {
     for (int x = 1; x < kEdge; ++x) {
       const int diagonal = (x - 1) + (y - 1) - (kEdge - 2);
@@ -66,27 +54,23 @@ Image Flag() {
 }
 }  // namespace
 
-Image DrawTile8(int index) {
-  if (index >= 1 && index <= 8) {
-    Image tile = Opened(kSilver);
-    Stamp(tile, 2, 1, kDigits[index], {{'#', kDigit[index]}});
-    return tile;
-  }
-  switch (index) {
-    case kFlagTile: return Flag();
-    case kMineTile: return Mine(kSilver);
-    case kCoveredTile: return Covered();
-    case kExplodedTile: return Mine(kRed);
-    case kCrossedTile: {
-      Image tile = Mine(kSilver);
-      for (int i = 1; i < kEdge; ++i) {
-        tile.Set(i, i, kRed);
-        tile.Set(i, kEdge - i, kRed);
-      }
-      return tile;
-    }
-    default: return Opened(kSilver);
-  }
+TileStyle Style8() {
+  return {
+      .edge = kEdge,
+      .ground = kSilver,
+      .grid = kGrey,
+      .digit = [](Image& tile, int count) { Stamp(tile, 2, 1, kDigits[count], {{'#', kDigit[count]}}); },
+      .mine = [](Image& tile) { Stamp(tile, 1, 1, kMine, {{'#', kBlack}, {'W', kWhite}}); },
+      .cross =
+          [](Image& tile) {
+            for (int i = 1; i < kEdge; ++i) {
+              tile.Set(i, i, kRed);
+              tile.Set(i, kEdge - i, kRed);
+            }
+          },
+      .covered = Covered,
+      .flag = Flag,
+  };
 }
 
 }  // namespace quillimer::draw
