@@ -11,7 +11,7 @@ constexpr Colour kShadow = Colour::Hex(0x140C4A);
 constexpr Colour kBody = Colour::Hex(0x4B3BC4);
 constexpr Colour kLight = Colour::Hex(0x9C8CFF);
 constexpr Colour kGloss = Colour::Hex(0xFFFFFF);
-constexpr Colour kSpike = Colour::Hex(0x2A1E7A);
+constexpr Colour kSpike = Colour::Hex(0x302490);
 
 // Phong shading of a sphere seen from the front.
 Colour BallColour(double nx, double ny) {
@@ -38,7 +38,7 @@ void PaintShadedMine(Image& image, Point centre, double radius) {
   for (int i = 0; i < 8; ++i) {
     const double angle = i * std::numbers::pi / 4;
     const double reach = radius * (i % 2 == 0 ? 1.55 : 1.38);
-    spikes.push_back(Spike(centre, angle, radius * 0.7, reach, radius * 0.26));
+    spikes.push_back(Spike(centre, angle, radius * 0.8, reach, radius * 0.34));
   }
   Fill(image, Union(spikes), kSpike);
   Paint(image, [=](double x, double y) {
