@@ -1,5 +1,4 @@
 // Opening, the flood fill, chording and the end of a game.
-#include <cstddef>
 #include <vector>
 
 #include "model/CellStatus.h"
@@ -24,22 +23,25 @@ void cField::ChkCell(int Index) {
 // exhaust the call stack.
 void cField::ChkAll(int Index) {
   struct Frame {
-    int index;
-    std::size_t next;  // position in the cell's neighbour list
+    const int* next;  // the neighbours still to visit
+    const int* end;
   };
-  std::vector<Frame> pending{{Index, 0}};
+  const auto frameOf = [this](int index) {
+    const NeighbourList& ngh = Cell(index)->Ngh();
+    return Frame{ngh.begin(), ngh.end()};
+  };
+  std::vector<Frame> pending{frameOf(Index)};
   while (!pending.empty()) {
     Frame& top = pending.back();
-    const std::vector<int>& ngh = Cell(top.index)->Ngh();
-    if (top.next == ngh.size()) {
+    if (top.next == top.end) {
       pending.pop_back();
       continue;
     }
-    const int j = ngh[top.next++];
+    const int j = *top.next++;
     cCell& neighbour = *Cell(j);
     if (neighbour.Status() != CellStatus::Covered) continue;
     neighbour.Check(CheckAction::Uncover, *this);
-    if (IsOpenedBlank(neighbour)) pending.push_back({j, 0});
+    if (IsOpenedBlank(neighbour)) pending.push_back(frameOf(j));
   }
 }
 

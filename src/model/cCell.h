@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include "model/NeighbourList.h"
 
 namespace quillimer {
 
@@ -23,7 +23,7 @@ class cCell {
 
   // The neighbour indexes in the fixed order up-left, up, up-right, left,
   // right, down-left, down, down-right.
-  const std::vector<int>& Ngh() const { return Ngh_; }
+  const NeighbourList& Ngh() const { return Ngh_; }
   // Appends one index; never replaces or removes.
   void AddNgh(int nNgh) { Ngh_.push_back(nNgh); }
 
@@ -45,7 +45,7 @@ class cCell {
   int Status_ = 0;
   int X_ = 0;
   int Y_ = 0;
-  std::vector<int> Ngh_;
+  NeighbourList Ngh_;
 };
 
 }  // namespace quillimer

@@ -20,7 +20,7 @@ constexpr std::array<TileSize, 4> kTileSizes{{{60, 0}, {120, 20}, {225, 40}, {46
 
 }  // namespace
 
-cField::cField(GameClock clock) : Cells_(1), clock_(std::move(clock)) {
+cField::cField(GameClock clock) : Pool_(1), Cells_(1), clock_(std::move(clock)) {
   Random::Randomize();
 }
 
@@ -89,17 +89,16 @@ void cField::SetMTot(int nMTot) {
   MTot_ = nMTot;
 }
 
-cCell* cField::Cell(int Index) {
+cCell* cField::CellOutside(int Index) const {
   if (Index < 0) throw errors::SubscriptOutOfRange();
-  if (Index >= CellCount()) return nullptr;
-  auto& slot = Cells_[Index];
-  if (!slot) slot = std::make_shared<cCell>();
-  return slot.get();
+  return nullptr;
 }
+
 
 void cField::SetCell(int Index, std::shared_ptr<cCell> nCell) {
   if (!InBoard(Index)) throw errors::Cell();
-  Cells_[Index] = std::move(nCell);
+  Cells_[static_cast<std::size_t>(Index)] = nCell.get();
+  Adopted_.push_back(std::move(nCell));
 }
 
 void cField::Setup(int nXx, int nYy, int nMTot, int nView, int nSize) {
@@ -140,10 +139,11 @@ void cField::Reset() {
 }
 
 void cField::RedimCell() {
-  const int count = Xx_ * Yy_;
-  Cells_.clear();
-  Cells_.resize(static_cast<std::size_t>(count));
-  Candidates_.Clear(count);
+  const auto count = static_cast<std::size_t>(Xx_ * Yy_);
+  Pool_ = std::vector<cCell>(count);
+  Cells_.assign(count, nullptr);
+  Adopted_.clear();
+  Candidates_.Clear(static_cast<int>(count));
   BankedTime_ = 0;
 }
 

@@ -76,7 +76,12 @@ class cField {
   bool ClockOn() const { return clockOn_; }
 
   // The cell at Index, created on first access; null past the last index.
-  cCell* Cell(int Index);
+  cCell* Cell(int Index) {
+    if (Index < 0 || Index >= CellCount()) return CellOutside(Index);
+    cCell*& slot = Cells_[static_cast<std::size_t>(Index)];
+    if (slot == nullptr) slot = &Pool_[static_cast<std::size_t>(Index)];
+    return slot;
+  }
   void SetCell(int Index, std::shared_ptr<cCell> nCell);
   int CellCount() const { return static_cast<int>(Cells_.size()); }
   // The indexes that may still receive a mine, ascending.
@@ -112,6 +117,7 @@ class cField {
   void Pic_Paint();
 
  private:
+  cCell* CellOutside(int Index) const;
   void RaiseUpdate(int Sign);
   void SwitchClock(bool on);
   int IndexAt(float X, float Y) const;
@@ -125,7 +131,12 @@ class cField {
   int cDim_ = 0, cAdd_ = 0;
   int MCnt_ = 0, MTot_ = 0;
 
-  std::vector<std::shared_ptr<cCell>> Cells_;
+  // The board's own cells live in one block, made fresh by RedimCell; a slot
+  // takes its cell from there when first asked for. Cells assigned from
+  // outside are kept alive in Adopted_.
+  std::vector<cCell> Pool_;
+  std::vector<cCell*> Cells_;
+  std::vector<std::shared_ptr<cCell>> Adopted_;
   CandidatePool Candidates_;
   GameClock clock_;
   float StartTime_ = 0;
