@@ -49,7 +49,7 @@ void Smiling(Image& face) {
 
 void Startled(Image& face) {
   // The left brow arches up in surprise, the right one stays level.
-  Fill(face, Union({Stroke(Arc({8, 5.2}, 2.4, 1.7, 195, 345), 1.1), Rect(12, 4, 16, 5)}), kInk);
+  Fill(face, Union({Rect(5, 5, 6, 6), Rect(6, 4, 7, 5), Rect(7, 3, 9, 4), Rect(9, 4, 10, 5), Rect(11, 4, 16, 5)}), kInk);
   Fill(face, Both(Ellipse({8, 8.9}, 1.5, 2.4)), kInk);
   Fill(face, Union({Rect(7, 7, 8, 8), Rect(12, 7, 13, 8)}), kTeeth);  // glints, light from the upper left
   Fill(face, Ellipse({10.5, 15.2}, 2.2, 2.6), kInk);
