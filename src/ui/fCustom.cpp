@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/Icons.h"
 
@@ -74,6 +75,7 @@ fCustom::fCustom(QWidget* parent)
   // The dialog sees every key and click before its controls do.
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  for (QWidget* control : Controls()) control->setFocusPolicy(Qt::TabFocus);
 }
 
 void fCustom::showEvent(QShowEvent* event) {
@@ -122,10 +124,13 @@ bool fCustom::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       // Moving the focus away from a field validates it first; a field
-      // without a number keeps the focus and the click is lost.
+      // without a number keeps the focus and the click is lost. The controls
+      // take the focus from a click here, once the field has let it go.
+      if (!TakesFocus(watched)) return false;
       QLineEdit* field = FocusedField();
-      if (field == nullptr || watched == field || !TakesFocus(watched)) return false;
-      return !Validate(field);
+      if (field != nullptr && watched != field && !Validate(field)) return true;
+      static_cast<QWidget*>(watched)->setFocus(Qt::MouseFocusReason);
+      return false;
     }
     default: return false;
   }
@@ -147,11 +152,11 @@ bool fCustom::Validate(QLineEdit* field) {
   return ReadNumber(field->text(), value);
 }
 
+std::array<QWidget*, 5> fCustom::Controls() const { return {txtHeight, txtWidth, txtMines, cmdOK, cmdCancel}; }
+
 bool fCustom::TakesFocus(const QObject* control) const {
-  for (const QWidget* w : std::initializer_list<const QWidget*>{txtHeight, txtWidth, txtMines, cmdOK, cmdCancel}) {
-    if (control == w) return true;
-  }
-  return false;
+  const auto controls = Controls();
+  return std::find(controls.begin(), controls.end(), control) != controls.end();
 }
 
 QLineEdit* fCustom::FieldOf(const QObject* control) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 
 class QLineEdit;
 class QPushButton;
@@ -37,6 +38,8 @@ class fCustom : public QDialog {
   bool Validate(QLineEdit* field);
   QLineEdit* FieldOf(const QObject* control) const;
   QLineEdit* FocusedField() const;
+  // The fields and buttons, which take the focus.
+  std::array<QWidget*, 5> Controls() const;
   bool TakesFocus(const QObject* control) const;
 
   QLineEdit* txtHeight = nullptr;
