@@ -2,6 +2,10 @@
 # in as system headers and are left alone.
 function(quillimer_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 reports false overlaps in std::string concatenation at -O3.
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(QUILLIMER_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
