@@ -34,7 +34,6 @@ class cCompute {
   using Clock = std::function<float()>;
 
   explicit cCompute(Clock clock = SystemSecondsSinceMidnight);
-  // Virtual so that a reference analysis can run inside the same loops.
   virtual ~cCompute();
   cCompute(const cCompute&) = delete;
   cCompute& operator=(const cCompute&) = delete;
@@ -51,8 +50,10 @@ class cCompute {
   cField* Field() const { return Field_; }
   void SetField(cField* nField) { Field_ = nField; }
 
+  // The two analyses are virtual so that reference versions can run inside
+  // the same loops and be compared with these.
   // The simple analysis: one opened number at a time.
-  ActionList Comp1();
+  virtual ActionList Comp1();
   // The advanced analysis: the first pair of opened cells that proves anything.
   virtual ActionList Comp2();
   // Carries out the analysis of the mode, then recounts and tests for the end.

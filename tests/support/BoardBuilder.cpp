@@ -12,9 +12,9 @@ bool IsMine(char c) { return c == '*' || c == 'F' || c == 'x'; }
 
 }  // namespace
 
-std::unique_ptr<cField> BuildBoard(const std::vector<std::string_view>& rows) {
+std::unique_ptr<cField> BuildBoard(const std::vector<std::string_view>& rows, GameClock clock) {
   if (rows.empty()) throw std::invalid_argument("a board needs rows");
-  auto field = std::make_unique<cField>();
+  auto field = std::make_unique<cField>(std::move(clock));
   const int xx = static_cast<int>(rows.front().size());
   const int yy = static_cast<int>(rows.size());
   field->SetXx(xx);

@@ -16,8 +16,8 @@ namespace quillimer::testing {
 //   'F' flagged mine           'f' flagged safe cell (a wrong flag)
 //   'x' exploded mine
 // The board is ready (FldStatus 0), with MTot the mines drawn and MCnt
-// recounted from the flags.
-std::unique_ptr<cField> BuildBoard(const std::vector<std::string_view>& rows);
+// recounted from the flags. The board reads its time from clock.
+std::unique_ptr<cField> BuildBoard(const std::vector<std::string_view>& rows, GameClock clock = GameClock());
 
 // The board's rows as BoardRows shows them.
 std::string Picture(cField& field);
