@@ -4,6 +4,7 @@
 
 #include "BmpImage.h"
 #include "Pictures.h"
+#include "model/CellStatus.h"
 
 // The tile sets as the board addresses them: tile number + cAdd.
 struct TileSet {
@@ -12,12 +13,7 @@ struct TileSet {
 };
 inline constexpr TileSet kTileSets[] = {{4, 0}, {8, 20}, {15, 40}, {31, 60}};
 
-inline constexpr int kBlank = 100;
-inline constexpr int kFlag = 109;
-inline constexpr int kMine = 110;
-inline constexpr int kCovered = 111;
-inline constexpr int kExploded = 112;
-inline constexpr int kCrossed = 113;
+namespace Tile = quillimer::Tile;
 
 inline BmpImage LoadBitmap(int id) { return BmpImage::Decode(quillimer::Pictures::Bitmap(id)); }
 

@@ -66,8 +66,8 @@ TEST(Tiles, GridLineRunsAlongTopAndLeftOfEveryTileButTheRaisedOnes) {
     std::uint32_t grid;
     std::vector<int> without;
   } sizes[] = {
-      {8, kGrey, {kCovered}},
-      {15, kGrey, {kCovered, kFlag}},
+      {8, kGrey, {Tile::Covered}},
+      {15, kGrey, {Tile::Covered, Tile::Flag}},
       {31, 0xEDEDF1, {}},
   };
   for (const auto& size : sizes) {
@@ -86,7 +86,7 @@ TEST(Tiles, GridLineRunsAlongTopAndLeftOfEveryTileButTheRaisedOnes) {
 TEST(Tiles, BlankTileIsTheOpenedGroundInsideTheGridLine) {
   const std::pair<int, std::uint32_t> grounds[] = {{8, kSilver}, {15, kSilver}, {31, 0xE0E0E3}};
   for (auto [edge, ground] : grounds) {
-    const BmpImage bmp = LoadBitmap(kBlank + SetOfEdge(edge).cAdd);
+    const BmpImage bmp = LoadBitmap(Tile::Blank + SetOfEdge(edge).cAdd);
     EXPECT_EQ(CountPixels(bmp, ground), (edge - 1) * (edge - 1)) << edge << " px";
   }
 }
@@ -118,8 +118,8 @@ TEST(Tiles, ExplodedMineIsTheMineOnRedWithTheGridLineKept) {
   const std::pair<int, std::uint32_t> grounds[] = {{8, kSilver}, {15, kSilver}, {31, 0xE0E0E3}};
   for (auto [edge, ground] : grounds) {
     const int cAdd = SetOfEdge(edge).cAdd;
-    const BmpImage mine = LoadBitmap(kMine + cAdd);
-    const BmpImage exploded = LoadBitmap(kExploded + cAdd);
+    const BmpImage mine = LoadBitmap(Tile::Mine + cAdd);
+    const BmpImage exploded = LoadBitmap(Tile::Exploded + cAdd);
     for (int y = 1; y < edge; ++y) {
       for (int x = 1; x < edge; ++x) {
         // At 31 px the ball's soft rim blends into either ground.
@@ -137,8 +137,8 @@ TEST(Tiles, ExplodedMineIsTheMineOnRedWithTheGridLineKept) {
 TEST(Tiles, CrossedOutMineIsTheMineUnderARedCross) {
   for (int edge : {8, 15, 31}) {
     const int cAdd = SetOfEdge(edge).cAdd;
-    const BmpImage mine = LoadBitmap(kMine + cAdd);
-    const BmpImage crossed = LoadBitmap(kCrossed + cAdd);
+    const BmpImage mine = LoadBitmap(Tile::Mine + cAdd);
+    const BmpImage crossed = LoadBitmap(Tile::WrongFlag + cAdd);
     EXPECT_GE(CountPixels(crossed, kRed), edge) << edge << " px";
     EXPECT_EQ(CountPixels(mine, kRed), 0) << edge << " px";
     // The cross runs along the diagonals and leaves the middle of the edges alone.
@@ -148,7 +148,7 @@ TEST(Tiles, CrossedOutMineIsTheMineUnderARedCross) {
 }
 
 TEST(Tiles8, CoveredTileIsARaisedYellowAndSilverCheckerboard) {
-  const BmpImage bmp = LoadBitmap(kCovered + 20);
+  const BmpImage bmp = LoadBitmap(Tile::Covered + 20);
   EXPECT_EQ(Rows(bmp).substr(0, 8), "WWWWWWWG");
   for (int y = 1; y < 7; ++y) {
     EXPECT_EQ(bmp.At(0, y), kWhite);
@@ -159,7 +159,7 @@ TEST(Tiles8, CoveredTileIsARaisedYellowAndSilverCheckerboard) {
 }
 
 TEST(Tiles8, FlagSplitsTheSquareAlongItsRisingDiagonal) {
-  const BmpImage bmp = LoadBitmap(kFlag + 20);
+  const BmpImage bmp = LoadBitmap(Tile::Flag + 20);
   EXPECT_TRUE(HasGridLine(bmp, kGrey));
   for (int y = 1; y < 8; ++y) {
     for (int x = 1; x < 8; ++x) {
@@ -170,7 +170,7 @@ TEST(Tiles8, FlagSplitsTheSquareAlongItsRisingDiagonal) {
 }
 
 TEST(Tiles15, CoveredTileHasTwoPixelBevelsAroundASilverFace) {
-  const BmpImage bmp = LoadBitmap(kCovered + 40);
+  const BmpImage bmp = LoadBitmap(Tile::Covered + 40);
   for (int i = 2; i < 13; ++i) {
     for (int d : {0, 1}) {
       EXPECT_EQ(bmp.At(i, d), kWhite) << "top " << i;
@@ -186,8 +186,8 @@ TEST(Tiles15, CoveredTileHasTwoPixelBevelsAroundASilverFace) {
 TEST(Tiles, FlagStandsOnTheCoveredTileInRedAndBlack) {
   for (int edge : {15, 31}) {
     const int cAdd = SetOfEdge(edge).cAdd;
-    const BmpImage covered = LoadBitmap(kCovered + cAdd);
-    const BmpImage flag = LoadBitmap(kFlag + cAdd);
+    const BmpImage covered = LoadBitmap(Tile::Covered + cAdd);
+    const BmpImage flag = LoadBitmap(Tile::Flag + cAdd);
     EXPECT_GE(CountPixels(flag, kRed), edge) << edge << " px";
     EXPECT_GE(CountPixels(flag, kBlack), edge / 2) << edge << " px";
     // The button's edges stay as they are.
@@ -199,7 +199,7 @@ TEST(Tiles, FlagStandsOnTheCoveredTileInRedAndBlack) {
 }
 
 TEST(Tiles31, CoveredFaceIsShadedLighterAtTheTop) {
-  const BmpImage bmp = LoadBitmap(kCovered + 60);
+  const BmpImage bmp = LoadBitmap(Tile::Covered + 60);
   const std::uint32_t top = bmp.At(16, 4), bottom = bmp.At(16, 27);
   EXPECT_GT(top & 0xFF, bottom & 0xFF);
   EXPECT_GT(top >> 16, bottom >> 16);
