@@ -12,6 +12,7 @@ namespace quillimer {
 namespace {
 
 constexpr int kRefused = 2;
+constexpr int kUnwritten = 1;
 constexpr const char* kUsage = "usage: quillimer-cli [--trace] MAP.fld [STEP ...]";
 
 int Refuse(std::ostream& err, const std::string& message) {
@@ -66,7 +67,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!TakesInput(*field)) break;
     ApplyStep(given.step, *field, solver);
   }
-  out << PrintBoard(*field);
+  // A board that never reached its reader is no success.
+  if (!(out << PrintBoard(*field) << std::flush)) {
+    err << "quillimer-cli: cannot write the board\n";
+    return kUnwritten;
+  }
   return 0;
 }
 

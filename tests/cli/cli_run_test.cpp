@@ -20,9 +20,10 @@ struct Outcome {
   std::string out, err;
 };
 
-// Runs the program in folder with args and collects its output.
-Outcome Run(const TempDir& folder, const std::vector<std::string>& args) {
-  const std::string outFile = folder / "stdout.txt";
+// Runs the program in folder with args and collects its output; with
+// diskFull its stdout is a device that takes no bytes.
+Outcome RunProgram(const TempDir& folder, const std::vector<std::string>& args, bool diskFull = false) {
+  const std::string outFile = diskFull ? "/dev/full" : folder / "stdout.txt";
   const std::string errFile = folder / "stderr.txt";
   std::vector<std::string> argv{QUILLIMER_CLI_PATH};
   argv.insert(argv.end(), args.begin(), args.end());
@@ -32,8 +33,8 @@ Outcome Run(const TempDir& folder, const std::vector<std::string>& args) {
 
   const pid_t child = ::fork();
   if (child == 0) {
-    const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::chdir(folder.Path().c_str()) != 0) {
       ::_exit(127);
     }
@@ -44,7 +45,7 @@ Outcome Run(const TempDir& folder, const std::vector<std::string>& args) {
   ::waitpid(child, &status, 0);
   Outcome outcome;
   outcome.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  outcome.out = TempDir::Read(outFile);
+  if (!diskFull) outcome.out = TempDir::Read(outFile);
   outcome.err = TempDir::Read(errFile);
   return outcome;
 }
@@ -85,7 +86,7 @@ struct Case {
 
 void Check(const TempDir& folder, const Case& c) {
   SCOPED_TRACE(c.name);
-  const Outcome outcome = Run(folder, c.args);
+  const Outcome outcome = RunProgram(folder, c.args);
   EXPECT_EQ(outcome.exitStatus, c.exitStatus);
   EXPECT_EQ(outcome.out, c.out);
   EXPECT_EQ(outcome.err, c.err);
@@ -173,6 +174,12 @@ TEST_F(QuillimerCli, RefusesBadInputWithOneLineAndNoBoard) {
        "quillimer-cli: step 'flag:8,1': the cell lies outside the 8 x 2 board\n"},
   };
   for (const Case& c : cases) Check(folder, c);
+}
+
+TEST_F(QuillimerCli, ABoardThatCannotBeWrittenIsNoSuccess) {
+  const Outcome outcome = RunProgram(folder, {"corners.fld", "open:4,0"}, true);
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_EQ(outcome.err, "quillimer-cli: cannot write the board\n");
 }
 
 }  // namespace
