@@ -46,13 +46,15 @@ void cField::ChkAll(int Index) {
 }
 
 void cField::ChkWin() {
-  bool exploded = false;
-  bool covered = false;
+  bool exploded = census_.kept && census_.exploded > 0;
+  bool covered = census_.kept && census_.covered > 0;
   const int count = CellCount();
-  for (int i = 0; i < count; ++i) {
-    const int status = Cell(i)->Status();
-    exploded = exploded || status == CellStatus::Exploded;
-    covered = covered || status == CellStatus::Covered;
+  if (!census_.kept) {
+    for (int i = 0; i < count; ++i) {
+      const int status = Cell(i)->Status();
+      exploded = exploded || status == CellStatus::Exploded;
+      covered = covered || status == CellStatus::Covered;
+    }
   }
   if (exploded) {
     SetFldStatus(GameStatus::Lost);

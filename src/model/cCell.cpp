@@ -20,12 +20,14 @@ void cCell::Init(int Index, int Xx, bool nMine) {
 }
 
 void cCell::Check(int nChk, cField& Fld) {
+  const int before = Status_;
   switch (nChk) {
     case CheckAction::Uncover: Uncover(); break;
     case CheckAction::ToggleFlag: ToggleFlag(); break;
     case CheckAction::TogglePressed: TogglePressed(); break;
     default: break;
   }
+  if (Status_ != before) Fld.StatusChanged(before, Status_);
   UpdPic(Fld);
 }
 

@@ -99,6 +99,7 @@ void cField::SetCell(int Index, std::shared_ptr<cCell> nCell) {
   if (!InBoard(Index)) throw errors::Cell();
   Cells_[static_cast<std::size_t>(Index)] = nCell.get();
   Adopted_.push_back(std::move(nCell));
+  census_ = StatusCensus{};
 }
 
 void cField::Setup(int nXx, int nYy, int nMTot, int nView, int nSize) {
@@ -145,6 +146,7 @@ void cField::RedimCell() {
   Adopted_.clear();
   Candidates_.Clear(static_cast<int>(count));
   BankedTime_ = 0;
+  census_ = StatusCensus{};
 }
 
 void cField::SetNgh(int Index) {
@@ -195,10 +197,20 @@ void cField::CntO() {
 }
 
 void cField::CntM() {
-  int flagged = 0;
-  const int count = CellCount();
-  for (int i = 0; i < count; ++i) flagged += Cell(i)->Status() == CellStatus::Flagged ? 1 : 0;
+  int flagged = census_.flagged;
+  if (!census_.kept) {
+    const int count = CellCount();
+    for (int i = 0; i < count; ++i) flagged += Cell(i)->Status() == CellStatus::Flagged ? 1 : 0;
+  }
   MCnt_ = MTot_ - flagged;
+}
+
+void cField::KeepCensus(bool on) {
+  census_ = StatusCensus{};
+  if (!on) return;
+  const int count = CellCount();
+  for (int i = 0; i < count; ++i) census_.Add(Cell(i)->Status(), 1);
+  census_.kept = true;
 }
 
 void cField::EnableField(bool YN) {

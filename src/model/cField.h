@@ -7,6 +7,7 @@
 
 #include "model/CandidatePool.h"
 #include "model/GameClock.h"
+#include "model/StatusCensus.h"
 #include "model/cCell.h"
 
 namespace quillimer {
@@ -97,6 +98,15 @@ class cField {
   void CntO();
   void CntM();
   void EnableField(bool YN);
+  // While the census is kept, Check reports every status change here and
+  // CntM and ChkWin read the counts instead of every cell: a solver job's
+  // long run of passes would otherwise read the whole board twice a pass.
+  // Only for stretches in which statuses change through Check alone;
+  // RedimCell and SetCell drop it.
+  void KeepCensus(bool on);
+  void StatusChanged(int before, int after) {
+    if (census_.kept) census_.Change(before, after);
+  }
 
   // Opening, chording and the end of the game.
   void ChkCell(int Index);
@@ -143,6 +153,7 @@ class cField {
   float BankedTime_ = 0;
   bool clockOn_ = false;
   FieldListener* listener_ = nullptr;
+  StatusCensus census_;
 };
 
 }  // namespace quillimer

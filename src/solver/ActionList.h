@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 namespace quillimer {
@@ -13,23 +14,26 @@ constexpr int Flag = 2;
 
 // An analysis result: one action per cell index. It starts as a single
 // None entry and grows up to the highest index marked; indexes past its end
-// mean None. A later mark of a cell overwrites an earlier one.
+// mean None. A later mark of a cell overwrites an earlier one. Only the marks
+// are stored: a pass marks a few cells of a board of tens of thousands.
 class ActionList {
  public:
+  using CellAction = std::pair<int, int>;  // index, action
+
   void Mark(int index, int action);
   // The action for any index, None past the end.
   int At(int index) const;
-  int LastIndex() const { return static_cast<int>(entries_.size()) - 1; }
-  bool AnyMarked() const { return !marked_.empty(); }
-  // The marked indexes, in the order they were first marked.
-  const std::vector<int>& Marked() const { return marked_; }
-  const std::vector<int>& Entries() const { return entries_; }
+  int LastIndex() const { return last_; }
+  // The marked cells with their final actions, by ascending index.
+  std::vector<CellAction> InOrder() const;
+  // The whole list, entry by entry.
+  std::vector<int> Entries() const;
 
-  bool operator==(const ActionList& other) const { return entries_ == other.entries_; }
+  bool operator==(const ActionList& other) const { return Entries() == other.Entries(); }
 
  private:
-  std::vector<int> entries_{Action::None};
-  std::vector<int> marked_;
+  std::vector<CellAction> marks_;  // as made, repeats included
+  int last_ = 0;
 };
 
 }  // namespace quillimer

@@ -38,7 +38,7 @@ void BoardWatch::PassDone(const ActionList& list) {
     status_[index] = now;
     pending.push_back(index);
   };
-  for (int index : list.Marked()) take(index);
+  for (const auto& mark : list.InOrder()) take(mark.first);
   while (!pending.empty()) {
     const int index = pending.back();
     pending.pop_back();

@@ -9,14 +9,17 @@ namespace quillimer {
 namespace {
 
 // Shows the busy pointer and holds the board for the length of one job, and
-// gives both back however the job ends.
+// gives both back however the job ends. A job changes statuses only through
+// the board's moves, so the board may keep its census meanwhile.
 class JobScope {
  public:
   JobScope(cCompute& solver, BusyPointer* busy, cField& field) : solver_(solver), busy_(busy) {
     solver_.SetField(&field);
     if (busy_) busy_->SetBusy(true);
+    field.KeepCensus(true);
   }
   ~JobScope() {
+    solver_.Field()->KeepCensus(false);
     if (busy_) busy_->SetBusy(false);
     solver_.SetField(nullptr);
   }
@@ -99,11 +102,11 @@ void cCompute::ApplyComp(int mode) {
 
 void cCompute::CarryOut(const ActionList& list) {
   cField& field = *Field_;
-  const int last = list.LastIndex();
-  for (int i = 0; i <= last; ++i) {
-    switch (list.At(i)) {
-      case Action::Open: field.ChkCell(i); break;
-      case Action::Flag: field.Cell(i)->Check(CheckAction::ToggleFlag, field); break;
+  // In index order, as a walk over the whole list meets them.
+  for (const auto& [index, action] : list.InOrder()) {
+    switch (action) {
+      case Action::Open: field.ChkCell(index); break;
+      case Action::Flag: field.Cell(index)->Check(CheckAction::ToggleFlag, field); break;
       default: break;
     }
   }
