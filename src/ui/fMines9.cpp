@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/cField.h"
+#include "solver/cCompute.h"
 #include "ui/BoardWidget.h"
 #include "ui/FaceButton.h"
 #include "ui/MenuItems.h"
@@ -63,6 +64,8 @@ fMines9::fMines9(QWidget* parent) : QMainWindow(parent) {
   lblTime->setText("0");
   Field_ = std::make_unique<cField>();
   AttachField();
+  Comp = std::make_unique<cCompute>();
+  Comp->SetBusyPointer(&busyPointer_);
   Field_->Setup(kStartXx, kStartYy, kStartMines, kStartView, kStartSize);
   mnuGame_Click(kExpertIndex);
 }
@@ -71,6 +74,7 @@ fMines9::fMines9(QWidget* parent) : QMainWindow(parent) {
 fMines9::~fMines9() {
   Picture1->SetField(nullptr);
   Field_.reset();
+  Comp.reset();
 }
 
 void fMines9::createCounterStrip() {

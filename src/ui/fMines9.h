@@ -4,7 +4,9 @@
 #include <array>
 #include <memory>
 
+#include "files/FileDialog.h"
 #include "model/FieldListener.h"
+#include "ui/QtBusyPointer.h"
 #include "ui/QtClock.h"
 
 class QAction;
@@ -15,6 +17,7 @@ namespace quillimer {
 
 class BoardWidget;
 class FaceButton;
+class cCompute;
 class cField;
 
 // The program's main window: the counter strip with the face, the board
@@ -28,10 +31,20 @@ class fMines9 : public QMainWindow, private FieldListener {
   ~fMines9() override;
 
   cField& Field() { return *Field_; }
+  // The dialog that the mine-map commands ask for a file.
+  void SetFileDialog(std::unique_ptr<FileDialog> dialog) { CommonDialog1 = std::move(dialog); }
 
   // The menu commands, by item index as the menus list them.
+  void mnuEdit_Click(int Index);
+  void mnuFile_Click(int Index);
+  void mnuView_Click(int Index);
   void mnuGame_Click(int Index);
   void mnuTessary_Click();
+  void mnuComp_Click(int Index);
+  void mnuHelp_Click();
+  void mnuAbout_Click();
+  void mnuGameHome_Click();
+  void mnuHome_Click();
 
  private:
   // Building the window.
@@ -44,6 +57,7 @@ class fMines9 : public QMainWindow, private FieldListener {
   void createComputeMenu();
   void createHelpMenu();
   void AttachField();
+  void InstallField(std::unique_ptr<cField> loaded);
 
   // The board's events.
   void ChangeXx() override { Field_ChangeXx(); }
@@ -59,11 +73,16 @@ class fMines9 : public QMainWindow, private FieldListener {
   void imgSmile_Click();
   void EnableSizes();
   void MarkView();
+  void MarkEdit();
+  void RepaintBoard();
   void LayOut();
   void CheckLevel(int Index);
 
   std::unique_ptr<cField> Field_;
+  std::unique_ptr<cCompute> Comp;
+  QtBusyPointer busyPointer_;
   QtClock Timer1;
+  std::unique_ptr<FileDialog> CommonDialog1;
 
   QLabel* lblMines = nullptr;
   QLabel* lblTime = nullptr;

@@ -1,6 +1,7 @@
 // The menu bar: every item with its caption, shortcut and starting state,
 // and the command it runs.
 #include <QMenuBar>
+#include <array>
 
 #include "ui/Levels.h"
 #include "ui/MenuItems.h"
@@ -10,6 +11,14 @@ namespace quillimer {
 namespace {
 
 QString ItemName(const char* array, int Index) { return QString("%1(%2)").arg(array).arg(Index); }
+
+// Connects every item of a menu array but the separators to its command.
+template <std::size_t N>
+void ConnectArray(fMines9* window, const std::array<QAction*, N>& items, void (fMines9::*command)(int)) {
+  for (int i = 0; i < static_cast<int>(N); ++i) {
+    if (!items[i]->isSeparator()) QObject::connect(items[i], &QAction::triggered, window, [window, command, i] { (window->*command)(i); });
+  }
+}
 
 }  // namespace
 
@@ -34,6 +43,8 @@ void fMines9::createFileMenu() {
   mnuFile[1] = AddItem(mnuFileT, ItemName("mnuFile", 1), "保存扫雷图");
   mnuFile[2] = AddSeparator(mnuFileT, ItemName("mnuFile", 2));
   mnuFile[3] = AddItem(mnuFileT, ItemName("mnuFile", 3), "退出", Qt::Key_F4);
+  ConnectArray(this, mnuEdit, &fMines9::mnuEdit_Click);
+  ConnectArray(this, mnuFile, &fMines9::mnuFile_Click);
 }
 
 void fMines9::createViewMenu() {
@@ -46,6 +57,7 @@ void fMines9::createViewMenu() {
   mnuView[5] = AddItem(mnuViewT, ItemName("mnuView", 5), "常规视图", QKeySequence("Ctrl+B"));
   mnuView[6] = AddItem(mnuViewT, ItemName("mnuView", 6), "显示数字", QKeySequence("Ctrl+N"));
   mnuView[7] = AddItem(mnuViewT, ItemName("mnuView", 7), "显示雷区", QKeySequence("Ctrl+M"));
+  ConnectArray(this, mnuView, &fMines9::mnuView_Click);
 }
 
 void fMines9::createGameMenu() {
@@ -59,9 +71,7 @@ void fMines9::createGameMenu() {
   }
   mnuGame[10] = AddSeparator(mnuGameT, ItemName("mnuGame", 10));
   mnuGame[11] = AddItem(mnuGameT, ItemName("mnuGame", 11), "自定义");
-  for (int i = 0; i < static_cast<int>(mnuGame.size()); ++i) {
-    if (!mnuGame[i]->isSeparator()) connect(mnuGame[i], &QAction::triggered, this, [this, i] { mnuGame_Click(i); });
-  }
+  ConnectArray(this, mnuGame, &fMines9::mnuGame_Click);
 }
 
 void fMines9::createComputeMenu() {
@@ -72,6 +82,7 @@ void fMines9::createComputeMenu() {
   mnuComp[3] = AddSeparator(mnuComputeT, ItemName("mnuComp", 3));
   mnuComp[4] = AddItem(mnuComputeT, ItemName("mnuComp", 4), "自动完成所有可能雷区-简单");
   mnuComp[5] = AddItem(mnuComputeT, ItemName("mnuComp", 5), "自动完成所有可能雷区-高级");
+  ConnectArray(this, mnuComp, &fMines9::mnuComp_Click);
 }
 
 void fMines9::createHelpMenu() {
@@ -82,6 +93,10 @@ void fMines9::createHelpMenu() {
   mnuGameHome = AddItem(mnuHelpT, "mnuGameHome", "veza");
   mnuHome = AddItem(mnuHelpT, "mnuHome", "软件主页");
   mnuMail = AddItem(mnuHelpT, "mnuMail", "推荐给朋友");
+  connect(mnuHelp, &QAction::triggered, this, &fMines9::mnuHelp_Click);
+  connect(mnuAbout, &QAction::triggered, this, &fMines9::mnuAbout_Click);
+  connect(mnuGameHome, &QAction::triggered, this, &fMines9::mnuGameHome_Click);
+  connect(mnuHome, &QAction::triggered, this, &fMines9::mnuHome_Click);
 }
 
 }  // namespace quillimer

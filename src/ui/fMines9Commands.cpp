@@ -1,0 +1,134 @@
+// The File, Edit, View, Compute and Help commands.
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QUrl>
+#include <array>
+#include <utility>
+
+#include "files/cFile.h"
+#include "model/cField.h"
+#include "solver/cCompute.h"
+#include "ui/AppInfo.h"
+#include "ui/BoardWidget.h"
+#include "ui/MenuItems.h"
+#include "ui/fAbout.h"
+#include "ui/fMines9.h"
+
+namespace quillimer {
+namespace {
+
+constexpr int kCustomLevel = 11;
+constexpr int kLoadedSize = 2;
+
+void OpenPage(const char* path) { QDesktopServices::openUrl(QUrl(QString(AppInfo::kWebHost) + path)); }
+
+}  // namespace
+
+void fMines9::mnuEdit_Click(int Index) {
+  switch (Index) {
+    case 0:
+      Field_->SetEdit(!Field_->Edit());
+      MarkEdit();
+      // Edit mode shows the mines, and leaving it the game again.
+      RepaintBoard();
+      MarkView();
+      break;
+    case 2:
+      for (int i = 0; cCell* cell = Field_->Cell(i); ++i) cell->SetMine(false);
+      Field_->SetMTot(0);
+      Field_->CntM();
+      Field_->CntNr();
+      Field_->CntO();
+      RepaintBoard();
+      Field_Update(1);
+      break;
+    case 3:
+      // A board mined everywhere has no cell left for another mine.
+      if (!Field_->AddMine()) return;
+      Field_->SetMTot(Field_->MTot() + 1);
+      Field_->CntNr();
+      Field_->CntM();
+      RepaintBoard();
+      Field_Update(1);
+      break;
+    default: break;
+  }
+}
+
+// "编辑模式" carries a check mark exactly in edit mode, and the two
+// commands below it work only then.
+void fMines9::MarkEdit() {
+  const bool editing = Field_->Edit();
+  SetCheck(mnuEdit[0], editing);
+  mnuEdit[2]->setEnabled(editing);
+  mnuEdit[3]->setEnabled(editing);
+}
+
+void fMines9::mnuFile_Click(int Index) {
+  switch (Index) {
+    case 0:
+      if (std::unique_ptr<cField> loaded = cFile().LoadFld(*CommonDialog1)) InstallField(std::move(loaded));
+      break;
+    case 1: cFile().SaveFld(*Field_, *CommonDialog1); break;
+    case 3: close(); break;
+    default: break;
+  }
+}
+
+// A loaded map replaces the board: it gets the window's surface and clock,
+// the usual tile size where it suits, the normal view, and starts ready with
+// its mines as loaded.
+void fMines9::InstallField(std::unique_ptr<cField> loaded) {
+  const std::unique_ptr<cField> old = std::exchange(Field_, std::move(loaded));
+  AttachField();
+  Field_->SetFldStatus(GameStatus::Rebuilding);
+  lblTime->setText("0");
+  EnableSizes();
+  Field_->SetSize(kLoadedSize);
+  Field_->SetView(0);
+  setWindowTitle("Mines - " + QString::fromStdString(Field_->Tag));
+  CheckLevel(kCustomLevel);
+  RepaintBoard();
+  Field_->SetFldStatus(GameStatus::Ready);
+  Field_Update(1);
+  MarkEdit();
+}
+
+void fMines9::mnuView_Click(int Index) {
+  if (Index <= 3) {
+    Field_->SetSize(Index);
+  } else if (Index >= 5) {
+    Field_->SetView(Index - 5);
+  } else {
+    return;
+  }
+  RepaintBoard();
+  MarkView();
+}
+
+void fMines9::mnuComp_Click(int Index) {
+  static constexpr std::array<int, 6> kJobs{Job::Simple, Job::Advanced, Job::ChordAll, -1, Job::AutoSimple,
+                                            Job::AutoAdvanced};
+  Comp->Init(kJobs[Index], *Field_);
+}
+
+// The read-me lies beside the program; without a viewer nothing happens.
+void fMines9::mnuHelp_Click() {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/readme.txt"));
+}
+
+void fMines9::mnuAbout_Click() {
+  fAbout about(this);
+  about.exec();
+}
+
+void fMines9::mnuGameHome_Click() { OpenPage("/ridoruded.htm"); }
+void fMines9::mnuHome_Click() { OpenPage("/softinfo/njlgbzadk.htm"); }
+
+void fMines9::RepaintBoard() {
+  Field_->Pic_Paint();
+  Picture1->update();
+}
+
+}  // namespace quillimer

@@ -1,0 +1,380 @@
+// The File, Edit, View, Compute and Help commands of the real window, with
+// the file dialog answered by the test.
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <optional>
+#include <string>
+
+#include "BoardBuilder.h"
+#include "files/FileDialog.h"
+#include "model/CellStatus.h"
+#include "model/cField.h"
+#include "solver/cCompute.h"
+#include "ui/AppInfo.h"
+#include "ui/BoardWidget.h"
+#include "ui/FaceButton.h"
+#include "ui/fAbout.h"
+#include "ui/fMines9.h"
+
+using quillimer::BoardWidget;
+using quillimer::cField;
+using quillimer::fMines9;
+using quillimer::testing::Picture;
+namespace GameStatus = quillimer::GameStatus;
+
+namespace {
+
+// Answers every file dialog with the path it holds, or cancels.
+class AnsweringDialog : public quillimer::FileDialog {
+ public:
+  std::optional<std::string> Show(const quillimer::FileDialogSettings& settings) override {
+    ++shown;
+    lastKind = settings.kind;
+    return answer;
+  }
+  std::optional<std::string> answer;
+  int shown = 0;
+  quillimer::FileDialogSettings::Kind lastKind{};
+};
+
+template <class T>
+T* Child(QObject* parent, const QString& name) {
+  T* child = parent->findChild<T*>(name);
+  if (child == nullptr) qFatal("no child %s", qPrintable(name));
+  return child;
+}
+
+QAction* Item(fMines9& window, const QString& name) { return Child<QAction>(&window, name); }
+
+QStringList Checked(fMines9& window) {
+  QStringList names;
+  for (QAction* item : window.findChildren<QAction*>()) {
+    if (item->isChecked()) names << item->objectName();
+  }
+  names.sort();
+  return names;
+}
+
+QString MinesShown(fMines9& window) { return Child<QLabel>(&window, "lblMines")->text(); }
+int FaceShown(fMines9& window) { return Child<quillimer::FaceButton>(&window, "imgSmile")->FaceId(); }
+
+void Click(fMines9& window, Qt::MouseButton button, int index) {
+  const int edge = window.Field().cDim() / BoardWidget::kTwipsPerPixel;
+  const int columns = window.Field().Xx();
+  const QPoint centre = QPoint(index % columns, index / columns) * edge + QPoint(edge / 2, edge / 2);
+  QTest::mouseClick(Child<BoardWidget>(&window, "Picture1"), button, {}, centre);
+}
+
+// A window whose file dialog the test answers, and a folder for its maps.
+struct Desk {
+  Desk() {
+    auto answering = std::make_unique<AnsweringDialog>();
+    dialog = answering.get();
+    window.SetFileDialog(std::move(answering));
+  }
+
+  // Writes a map drawn with '*' for mines and '.' for free cells.
+  QString WriteMap(const QString& name, const QStringList& rows) {
+    QByteArray text;
+    for (const QString& row : rows) text += QString(row).replace('*', '1').replace('.', '0').toLatin1() + "\r\n";
+    return WriteFile(name, text);
+  }
+  QString WriteFile(const QString& name, const QByteArray& content) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) qFatal("cannot write %s", qPrintable(path));
+    return path;
+  }
+  void Load(const QString& path) {
+    dialog->answer = path.toStdString();
+    Item(window, "mnuFile(0)")->trigger();
+  }
+
+  QTemporaryDir folder;
+  fMines9 window;
+  AnsweringDialog* dialog = nullptr;
+};
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+const QStringList kCornerMines = {
+    "*.......",
+    "........",
+    "........",
+    ".......*",
+};
+
+}  // namespace
+
+class CommandsTest : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void recordUrl(const QUrl& url) { openedUrls << url; }
+
+ private:
+  QList<QUrl> openedUrls;
+
+ private slots:
+  void loadingAMapInstallsItReady() {
+    Desk desk;
+    desk.Load(desk.WriteMap("corners.fld", kCornerMines));
+    cField& field = desk.window.Field();
+    QCOMPARE(desk.dialog->lastKind, quillimer::FileDialogSettings::Kind::Open);
+    QCOMPARE(desk.window.windowTitle(), QString("Mines - corners.fld"));
+    QCOMPARE(field.Xx(), 8);
+    QCOMPARE(field.Yy(), 4);
+    QVERIFY(field.Cell(0)->Mine() && field.Cell(31)->Mine());
+    QCOMPARE(field.MTot(), 2);
+    QCOMPARE(field.FldStatus(), GameStatus::Ready);
+    QCOMPARE(MinesShown(desk.window), QString("2"));
+    QCOMPARE(FaceShown(desk.window), quillimer::Face::Smiling);
+    QCOMPARE(Child<QLabel>(&desk.window, "lblTime")->text(), QString("0"));
+    // Eight columns take the largest tiles only.
+    QCOMPARE(Checked(desk.window), QStringList({"mnuGame(11)", "mnuView(3)", "mnuView(5)"}));
+    QCOMPARE(desk.window.centralWidget()->width(), 8 * 31);
+    QVERIFY(Item(desk.window, "mnuComp(0)")->isEnabled());
+    // The board plays: the clicked cell opens the free region.
+    Click(desk.window, Qt::LeftButton, 12);
+    QCOMPARE(field.Cell(12)->Status(), quillimer::CellStatus::Opened);
+  }
+
+  void loadedMapsTakeTheTileSizeTheirWidthSuits_data() {
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("size");
+    QTest::newRow("15 columns") << 15 << 3;
+    QTest::newRow("16 columns") << 16 << 2;
+    QTest::newRow("68 columns") << 68 << 2;
+    QTest::newRow("69 columns") << 69 << 1;
+    QTest::newRow("129 columns") << 129 << 0;
+  }
+  void loadedMapsTakeTheTileSizeTheirWidthSuits() {
+    QFETCH(int, columns);
+    QFETCH(int, size);
+    Desk desk;
+    desk.Load(desk.WriteMap("wide.fld", {QString(columns, '.'), QString(columns, '*')}));
+    QCOMPARE(desk.window.Field().Xx(), columns);
+    QCOMPARE(desk.window.Field().Size(), size);
+  }
+
+  // A cancelled dialog or a file that is no map leaves the game as it was.
+  void aRefusedMapLeavesTheGameAlone_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("cancelled") << QByteArray() << true;
+    QTest::newRow("lines ended by LF") << QByteArray("10000000\n00000000\n") << false;
+    QTest::newRow("seven columns") << QByteArray("1000000\r\n") << false;
+    QTest::newRow("a letter") << QByteArray("1000a000\r\n") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+  }
+  void aRefusedMapLeavesTheGameAlone() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, cancel);
+    Desk desk;
+    Click(desk.window, Qt::RightButton, 0);
+    cField* before = &desk.window.Field();
+    desk.dialog->answer = cancel ? std::nullopt : std::optional(desk.WriteFile("bad.fld", content).toStdString());
+    Item(desk.window, "mnuFile(0)")->trigger();
+    QCOMPARE(desk.dialog->shown, 1);
+    QCOMPARE(&desk.window.Field(), before);
+    QCOMPARE(desk.window.windowTitle(), QString("Quillimer"));
+    QCOMPARE(before->Cell(0)->Status(), quillimer::CellStatus::Flagged);
+    QCOMPARE(MinesShown(desk.window), QString("98"));
+    QCOMPARE(Checked(desk.window), QStringList({"mnuGame(4)", "mnuView(2)", "mnuView(5)"}));
+  }
+
+  // A map laid out in edit mode, saved and loaded again, keeps its mines.
+  void savedMapLoadsAgain() {
+    Desk desk;
+    desk.Load(desk.WriteMap("start.fld", kCornerMines));
+    Item(desk.window, "mnuEdit(0)")->trigger();
+    Item(desk.window, "mnuEdit(2)")->trigger();
+    for (int index : {3, 10, 29}) Click(desk.window, Qt::LeftButton, index);
+    const QString saved = desk.folder.filePath("made.fld");
+    desk.dialog->answer = saved.toStdString();
+    Item(desk.window, "mnuFile(1)")->trigger();
+    QCOMPARE(desk.dialog->lastKind, quillimer::FileDialogSettings::Kind::Save);
+    QCOMPARE(ReadFile(saved), QByteArray("00010000\r\n00100000\r\n00000000\r\n00000100\r\n"));
+    desk.Load(saved);
+    QCOMPARE(desk.window.windowTitle(), QString("Mines - made.fld"));
+    QCOMPARE(desk.window.Field().MTot(), 3);
+    for (int index : {3, 10, 29}) QVERIFY(desk.window.Field().Cell(index)->Mine());
+    // The new board starts outside edit mode, and so does the Edit menu.
+    QVERIFY(!desk.window.Field().Edit());
+    QVERIFY(!Item(desk.window, "mnuEdit(0)")->isChecked());
+    QVERIFY(!Item(desk.window, "mnuEdit(2)")->isEnabled());
+    QVERIFY(!Item(desk.window, "mnuEdit(3)")->isEnabled());
+  }
+
+  void aLevelAfterALoadKeepsTheCaption() {
+    Desk desk;
+    desk.Load(desk.WriteMap("corners.fld", kCornerMines));
+    Item(desk.window, "mnuGame(3)")->trigger();
+    QCOMPARE(desk.window.windowTitle(), QString("Mines - corners.fld"));
+    QCOMPARE(Checked(desk.window), QStringList({"mnuGame(3)", "mnuView(3)", "mnuView(5)"}));
+    Item(desk.window, "mnuGame(0)")->trigger();
+    QCOMPARE(Checked(desk.window), QStringList({"mnuGame(3)", "mnuView(3)", "mnuView(5)"}));
+  }
+
+  void editModeShowsTheMinesAndEnablesItsCommands() {
+    Desk desk;
+    Item(desk.window, "mnuEdit(0)")->trigger();
+    QVERIFY(desk.window.Field().Edit());
+    QCOMPARE(Checked(desk.window), QStringList({"mnuEdit(0)", "mnuGame(4)", "mnuView(2)", "mnuView(7)"}));
+    QVERIFY(Item(desk.window, "mnuEdit(2)")->isEnabled());
+    QVERIFY(Item(desk.window, "mnuEdit(3)")->isEnabled());
+    Item(desk.window, "mnuEdit(0)")->trigger();
+    QVERIFY(!desk.window.Field().Edit());
+    QCOMPARE(Checked(desk.window), QStringList({"mnuGame(4)", "mnuView(2)", "mnuView(5)"}));
+    QVERIFY(!Item(desk.window, "mnuEdit(2)")->isEnabled());
+    QVERIFY(!Item(desk.window, "mnuEdit(3)")->isEnabled());
+  }
+
+  // Clearing sets the total to 0 and leaves the flags, so the counter shows
+  // 0 less the flags; each random mine adds one.
+  void clearingAndAddingMines() {
+    Desk desk;
+    Click(desk.window, Qt::RightButton, 0);
+    Item(desk.window, "mnuEdit(0)")->trigger();
+    Item(desk.window, "mnuEdit(2)")->trigger();
+    QCOMPARE(desk.window.Field().MTot(), 0);
+    QCOMPARE(MinesShown(desk.window), QString("-1"));
+    QCOMPARE(desk.window.Field().Cell(0)->Status(), quillimer::CellStatus::Flagged);
+    for (int i = 0; i < desk.window.Field().CellCount(); ++i) QVERIFY(!desk.window.Field().Cell(i)->Mine());
+    Item(desk.window, "mnuEdit(3)")->trigger();
+    Item(desk.window, "mnuEdit(3)")->trigger();
+    QCOMPARE(desk.window.Field().MTot(), 2);
+    QCOMPARE(MinesShown(desk.window), QString("1"));
+  }
+
+  void addingAMineToAFullBoardDoesNothing() {
+    Desk desk;
+    desk.Load(desk.WriteMap("full.fld", {"********"}));
+    Item(desk.window, "mnuEdit(0)")->trigger();
+    Item(desk.window, "mnuEdit(3)")->trigger();
+    QCOMPARE(desk.window.Field().MTot(), 8);
+    QCOMPARE(MinesShown(desk.window), QString("8"));
+  }
+
+  void viewCommandsSetSizeAndModeWithTheirCheckMarks_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("view");
+    QTest::newRow("8 px") << "mnuView(1)" << 1 << 0;
+    QTest::newRow("31 px") << "mnuView(3)" << 3 << 0;
+    QTest::newRow("4 px, not for 30 columns") << "mnuView(0)" << 2 << 0;
+    QTest::newRow("numbers") << "mnuView(6)" << 2 << 1;
+    QTest::newRow("mines") << "mnuView(7)" << 2 << 2;
+  }
+  void viewCommandsSetSizeAndModeWithTheirCheckMarks() {
+    QFETCH(QString, item);
+    QFETCH(int, size);
+    QFETCH(int, view);
+    Desk desk;
+    Item(desk.window, item)->trigger();
+    QCOMPARE(desk.window.Field().Size(), size);
+    QCOMPARE(desk.window.Field().View(), view);
+    QCOMPARE(Checked(desk.window), QStringList({"mnuGame(4)", QString("mnuView(%1)").arg(size), QString("mnuView(%1)").arg(view + 5)}));
+    const int edge = desk.window.Field().cDim() / BoardWidget::kTwipsPerPixel;
+    QCOMPARE(desk.window.centralWidget()->size(), QSize(30 * edge, 27 + 16 * edge));
+    // The surface shows every cell as the board now draws it.
+    const QImage shown = Child<BoardWidget>(&desk.window, "Picture1")->Retained();
+    QCOMPARE(shown.size(), QSize(30 * edge, 16 * edge));
+  }
+
+  // Each Compute command runs its job on the window's board, which then
+  // looks exactly as the solver leaves the same position.
+  void computeCommandsRunTheirJobs_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("job");
+    QTest::newRow("simple") << "mnuComp(0)" << quillimer::Job::Simple;
+    QTest::newRow("advanced") << "mnuComp(1)" << quillimer::Job::Advanced;
+    QTest::newRow("chord all") << "mnuComp(2)" << quillimer::Job::ChordAll;
+    QTest::newRow("auto simple") << "mnuComp(4)" << quillimer::Job::AutoSimple;
+    QTest::newRow("auto advanced") << "mnuComp(5)" << quillimer::Job::AutoAdvanced;
+  }
+  void computeCommandsRunTheirJobs() {
+    QFETCH(QString, item);
+    QFETCH(int, job);
+    const std::vector<std::string_view> rows = {
+        "*.......",
+        "........",
+        "..*.....",
+        "........",
+        "*...*..*",
+    };
+    Desk desk;
+    QStringList map;
+    for (std::string_view row : rows) map << QString::fromLatin1(row.data(), static_cast<int>(row.size()));
+    desk.Load(desk.WriteMap("solve.fld", map));
+    // Open the top row's free region and flag the corner mine, so that every
+    // job has something to prove.
+    const int opened = 2, flagged = 0;
+    Click(desk.window, Qt::LeftButton, opened);
+    Click(desk.window, Qt::RightButton, flagged);
+
+    auto reference = quillimer::testing::BuildBoard(rows);
+    reference->ChkCell(opened);
+    reference->ToggleFlag(flagged);
+    reference->SetFldStatus(GameStatus::Playing);
+    reference->ChkWin();
+    QCOMPARE(Picture(desk.window.Field()), Picture(*reference));
+
+    const std::string before = Picture(*reference);
+    quillimer::cCompute().Init(job, *reference);
+    QVERIFY(Picture(*reference) != before);
+    Item(desk.window, item)->trigger();
+    QCOMPARE(Picture(desk.window.Field()), Picture(*reference));
+    QCOMPARE(desk.window.Field().FldStatus(), reference->FldStatus());
+    QCOMPARE(MinesShown(desk.window), QString::number(reference->MCnt()));
+  }
+
+  void pagesOpenOnTheMakersSite_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("games page") << "mnuGameHome" << "/ridoruded.htm";
+    QTest::newRow("program page") << "mnuHome" << "/softinfo/njlgbzadk.htm";
+  }
+  void pagesOpenOnTheMakersSite() {
+    QFETCH(QString, item);
+    QFETCH(QString, path);
+    const QString scheme = QUrl(quillimer::AppInfo::kWebHost).scheme();
+    QDesktopServices::setUrlHandler(scheme, this, "recordUrl");
+    openedUrls.clear();
+    Desk desk;
+    Item(desk.window, item)->trigger();
+    Item(desk.window, "mnuMail")->trigger();
+    QDesktopServices::unsetUrlHandler(scheme);
+    QCOMPARE(openedUrls, QList<QUrl>({QUrl(QString(quillimer::AppInfo::kWebHost) + path)}));
+  }
+
+  void aboutIsShownModally() {
+    Desk desk;
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (qobject_cast<quillimer::fAbout*>(modal) == nullptr) return;
+      shown = modal->windowTitle();
+      modal->close();
+    });
+    Item(desk.window, "mnuAbout")->trigger();
+    QCOMPARE(shown, QString("关于扫雷"));
+  }
+
+  void exitClosesTheWindow() {
+    Desk desk;
+    desk.window.show();
+    Item(desk.window, "mnuFile(3)")->trigger();
+    QVERIFY(!desk.window.isVisible());
+  }
+};
+
+QTEST_MAIN(CommandsTest)
+#include "commands_test.moc"
