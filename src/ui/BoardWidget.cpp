@@ -11,6 +11,7 @@ namespace quillimer {
 namespace {
 
 constexpr int kTwips = BoardWidget::kTwipsPerPixel;
+constexpr int kPixelBytes = sizeof(QRgb);
 
 // The board's code for a Qt button; 0 for buttons the board does not know.
 std::int16_t ButtonCode(Qt::MouseButton button) {
@@ -40,6 +41,14 @@ std::int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
 }
 
 float ToTwips(qreal pixels) { return static_cast<float>(pixels * kTwips); }
+
+// Copies in fixed steps of four pixels, which compile to plain moves: the C
+// library's copy of a tile row of a few bytes took most of a full repaint.
+void CopyRow(const QRgb* from, QRgb* to, int count) {
+  int x = 0;
+  for (; x + 4 <= count; x += 4) std::memcpy(to + x, from + x, 4 * sizeof(QRgb));
+  for (; x < count; ++x) to[x] = from[x];
+}
 
 }  // namespace
 
@@ -79,21 +88,29 @@ void BoardWidget::ResizeRetained() {
   retained_ = std::move(resized);
 }
 
-// A plain copy of the tile's rows, clipped to the image: a full repaint of
-// the largest board paints tens of thousands of tiles.
+// A plain copy of the tile's rows, clipped to the image, and one update for
+// all the tiles painted in a row: a full repaint of the largest board paints
+// tens of thousands of tiles, and an update per tile would cost more than the
+// painting.
 void BoardWidget::PaintTile(int bitmapId, int leftTwips, int topTwips) {
   const QImage& tile = tiles_.Image(bitmapId);
   const QRect place = QRect(QPoint(leftTwips / kTwips, topTwips / kTwips), tile.size()) & retained_.rect();
   if (place.isEmpty()) return;
-  const int fromX = place.left() - leftTwips / kTwips;
-  const int fromY = place.top() - topTwips / kTwips;
-  const auto rowBytes = static_cast<std::size_t>(place.width()) * sizeof(QRgb);
-  for (int row = 0; row < place.height(); ++row) {
-    const auto* from = reinterpret_cast<const QRgb*>(tile.constScanLine(fromY + row)) + fromX;
-    auto* to = reinterpret_cast<QRgb*>(retained_.scanLine(place.top() + row)) + place.left();
-    std::memcpy(to, from, rowBytes);
+  const qsizetype fromStride = tile.bytesPerLine();
+  const qsizetype toStride = retained_.bytesPerLine();
+  const uchar* from = tile.constBits() + (place.top() - topTwips / kTwips) * fromStride +
+                      (place.left() - leftTwips / kTwips) * kPixelBytes;
+  uchar* to = retained_.bits() + place.top() * toStride + place.left() * kPixelBytes;
+  for (int row = 0; row < place.height(); ++row, from += fromStride, to += toStride) {
+    CopyRow(reinterpret_cast<const QRgb*>(from), reinterpret_cast<QRgb*>(to), place.width());
   }
-  update(place);
+  if (dirty_.isEmpty()) QMetaObject::invokeMethod(this, &BoardWidget::ShowDirty, Qt::QueuedConnection);
+  dirty_ |= place;
+}
+
+void BoardWidget::ShowDirty() {
+  update(dirty_);
+  dirty_ = QRect();
 }
 
 // Shows the retained image; on a high-density screen each tile pixel becomes

@@ -44,9 +44,12 @@ class BoardWidget : public QWidget, public BoardSurface {
 
  private:
   void ResizeRetained();
+  void ShowDirty();
 
   cField* field_ = nullptr;
   QImage retained_;
+  // Painted since the last update; shown when the event loop next runs.
+  QRect dirty_;
   TileImages tiles_;
 };
 
