@@ -73,6 +73,13 @@ TEST_P(ReferenceTest, EveryAnalysisOfBothLoopsMatchesTheReference) {
       CheckedCompute solver(sample.stride);
       solver.Init(job, *board);
       EXPECT_GT(solver.compared, 0);
+      // The job's counters came from the board's census; a full read agrees.
+      const int mcnt = board->MCnt();
+      const int status = board->FldStatus();
+      board->CntM();
+      board->ChkWin();
+      EXPECT_EQ(board->MCnt(), mcnt);
+      EXPECT_EQ(board->FldStatus(), status);
       if (sample.stride != 1) continue;
       // Every call agreed, so the literal run takes the same road; run it
       // anyway to compare where both end.

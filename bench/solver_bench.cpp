@@ -1,0 +1,61 @@
+// Automatic completion on the preset levels: the shipped solver against the
+// same loops running the literal advanced analysis.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "LiteralComp2.h"
+#include "PresetBoards.h"
+#include "solver/cCompute.h"
+
+namespace {
+
+using quillimer::cCompute;
+using quillimer::Job::AutoAdvanced;
+using quillimer::Job::AutoSimple;
+using quillimer::reference::kLevels;
+using quillimer::reference::LiteralCompute;
+
+// The literal analysis with a listener, as the solver first ran: every pass
+// waits for the clock to step, nothing is skipped and every trace text is
+// built (and dropped).
+class AsWritten : public LiteralCompute {
+ public:
+  AsWritten() {
+    SetReportHandler([](const std::string&) {});
+  }
+};
+
+// One job on a fresh board of the level (argument 0) opened at a blank cell;
+// building the board is not timed. Nobody listens to the trace.
+template <class Solver>
+void RunJob(benchmark::State& state, int job) {
+  const auto& level = kLevels[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(level.name);
+  Solver solver;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto board = quillimer::reference::OpenedRandomBoard(level, 1);
+    state.ResumeTiming();
+    solver.Init(job, *board);
+  }
+}
+
+void BM_AutoSimple(benchmark::State& state) { RunJob<cCompute>(state, AutoSimple); }
+void BM_AutoAdvanced(benchmark::State& state) { RunJob<cCompute>(state, AutoAdvanced); }
+void BM_LiteralAutoSimple(benchmark::State& state) { RunJob<LiteralCompute>(state, AutoSimple); }
+void BM_LiteralAutoAdvanced(benchmark::State& state) { RunJob<LiteralCompute>(state, AutoAdvanced); }
+void BM_AsWrittenAutoSimple(benchmark::State& state) { RunJob<AsWritten>(state, AutoSimple); }
+void BM_AsWrittenAutoAdvanced(benchmark::State& state) { RunJob<AsWritten>(state, AutoAdvanced); }
+
+BENCHMARK(BM_AutoSimple)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoAdvanced)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiteralAutoSimple)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiteralAutoAdvanced)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+// The literal analysis takes seconds on the two largest levels: one run each.
+BENCHMARK(BM_LiteralAutoSimple)->DenseRange(6, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiteralAutoAdvanced)->DenseRange(6, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AsWrittenAutoSimple)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AsWrittenAutoAdvanced)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
