@@ -30,18 +30,17 @@ Neighbourhood Examine(cField& field, int index) {
 // not changed since it last proved nothing is passed over.
 ActionList cCompute::Comp2() {
   cField& field = *Field_;
-  CellSet* due = watch_ ? &watch_->AdvancedDue() : nullptr;
-  const int count = field.CellCount();
+  PassCells cells(watch_ ? &watch_->AdvancedDue() : nullptr, field.CellCount());
   ActionList list;
-  for (int p1 = due ? due->Next(0) : 0; p1 >= 0 && p1 < count; p1 = due ? due->Next(p1 + 1) : p1 + 1) {
+  for (int p1 = cells.From(0); p1 >= 0; p1 = cells.From(p1 + 1)) {
     const cCell& cell1 = *field.Cell(p1);
     if (cell1.Status() != CellStatus::Opened) {
-      if (due) due->Erase(p1);
+      cells.Settle(p1);
       continue;
     }
     const Neighbourhood first = Examine(field, p1);
     if (first.covered.empty()) {
-      if (due) due->Erase(p1);
+      cells.Settle(p1);
       continue;
     }
     const std::vector<int> partners = GetP2Li(field, p1, first.covered);
@@ -62,7 +61,7 @@ ActionList cCompute::Comp2() {
         if (marked) return list;
       }
     }
-    if (due) due->Erase(p1);
+    cells.Settle(p1);
   }
   return list;
 }

@@ -24,4 +24,25 @@ class CellSet {
   int count_;
 };
 
+// The cells one pass looks at, ascending: every cell of the board, or during
+// an automatic completion only those due again. A cell that proved nothing
+// is settled: it is not due until its surroundings change.
+class PassCells {
+ public:
+  PassCells(CellSet* due, int count) : due_(due), count_(count) {}
+
+  // The first cell to look at from index on; -1 when none is left.
+  int From(int index) const {
+    if (due_) return due_->Next(index);
+    return index < count_ ? index : -1;
+  }
+  void Settle(int index) {
+    if (due_) due_->Erase(index);
+  }
+
+ private:
+  CellSet* due_;
+  int count_;
+};
+
 }  // namespace quillimer

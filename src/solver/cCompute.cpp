@@ -59,10 +59,9 @@ void cCompute::RunJob(int nAlg) {
 
 ActionList cCompute::Comp1() {
   cField& field = *Field_;
-  CellSet* due = watch_ ? &watch_->SimpleDue() : nullptr;
-  const int count = field.CellCount();
+  PassCells cells(watch_ ? &watch_->SimpleDue() : nullptr, field.CellCount());
   ActionList list;
-  for (int i = due ? due->Next(0) : 0; i >= 0 && i < count; i = due ? due->Next(i + 1) : i + 1) {
+  for (int i = cells.From(0); i >= 0; i = cells.From(i + 1)) {
     const cCell& cell = *field.Cell(i);
     int covered = 0;
     int flagged = 0;
@@ -80,7 +79,7 @@ ActionList cCompute::Comp1() {
       action = Action::Flag;
     }
     if (action == Action::None) {
-      if (due) due->Erase(i);
+      cells.Settle(i);
       continue;
     }
     for (int j : cell.Ngh()) {
