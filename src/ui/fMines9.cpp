@@ -9,6 +9,7 @@
 #include "ui/BoardWidget.h"
 #include "ui/FaceButton.h"
 #include "ui/MenuItems.h"
+#include "ui/QtFileDialog.h"
 
 namespace quillimer {
 namespace {
@@ -66,6 +67,7 @@ fMines9::fMines9(QWidget* parent) : QMainWindow(parent) {
   AttachField();
   Comp = std::make_unique<cCompute>();
   Comp->SetBusyPointer(&busyPointer_);
+  CommonDialog1 = std::make_unique<QtFileDialog>(this);
   Field_->Setup(kStartXx, kStartYy, kStartMines, kStartView, kStartSize);
   mnuGame_Click(kExpertIndex);
 }

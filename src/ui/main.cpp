@@ -1,12 +1,17 @@
 #include <QApplication>
 
 #include "ui/Icons.h"
+#include "ui/SingleInstance.h"
 #include "ui/fMines9.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setWindowIcon(quillimer::WindowIcon());
   quillimer::fMines9 window;
+  // The last step of starting: only one copy runs, and a second one ends
+  // here, silently, before its window shows.
+  quillimer::SingleInstance instance;
+  if (!instance.TryAcquire()) return 0;
   window.show();
   return QApplication::exec();
 }
