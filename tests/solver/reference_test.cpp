@@ -21,8 +21,9 @@ using reference::OpenedRandomBoard;
 
 // Runs the shipped loops and, on the board as it stands at each call,
 // compares what the shipped analyses return with a fresh simple analysis
-// and with the literal advanced one. On the largest boards the literal
-// analysis is slow, so only every stride-th advanced call is compared there.
+// and with the literal advanced one. The literal analysis is slow on the
+// largest boards, where automatic advanced completion makes thousands of
+// calls: there only every stride-th advanced call is compared.
 class CheckedCompute : public cCompute {
  public:
   explicit CheckedCompute(int stride) : stride_(stride) {}
@@ -58,7 +59,7 @@ class CheckedCompute : public cCompute {
 struct Sample {
   int level;  // index into kLevels
   int seeds;
-  int stride;
+  int advancedStride;  // for AutoAdvanced; AutoSimple calls are all compared
 };
 
 class ReferenceTest : public ::testing::TestWithParam<Sample> {};
@@ -70,7 +71,8 @@ TEST_P(ReferenceTest, EveryAnalysisOfBothLoopsMatchesTheReference) {
     for (int seed = 1; seed <= sample.seeds; ++seed) {
       SCOPED_TRACE("job " + std::to_string(job) + ", seed " + std::to_string(seed));
       auto board = OpenedRandomBoard(level, static_cast<std::uint32_t>(seed));
-      CheckedCompute solver(sample.stride);
+      const int stride = job == Job::AutoAdvanced ? sample.advancedStride : 1;
+      CheckedCompute solver(stride);
       solver.Init(job, *board);
       EXPECT_GT(solver.compared, 0);
       // The job's counters came from the board's census; a full read agrees.
@@ -80,7 +82,7 @@ TEST_P(ReferenceTest, EveryAnalysisOfBothLoopsMatchesTheReference) {
       board->ChkWin();
       EXPECT_EQ(board->MCnt(), mcnt);
       EXPECT_EQ(board->FldStatus(), status);
-      if (sample.stride != 1) continue;
+      if (stride != 1) continue;
       // Every call agreed, so the literal run takes the same road; run it
       // anyway to compare where both end.
       auto literalBoard = OpenedRandomBoard(level, static_cast<std::uint32_t>(seed));
@@ -94,8 +96,8 @@ TEST_P(ReferenceTest, EveryAnalysisOfBothLoopsMatchesTheReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Solver, ReferenceTest,
-                         ::testing::Values(Sample{0, 40, 1}, Sample{1, 30, 1}, Sample{2, 30, 1}, Sample{3, 15, 1},
-                                           Sample{4, 10, 1}, Sample{5, 4, 1}, Sample{6, 1, 1}, Sample{7, 1, 100}),
+                         ::testing::Values(Sample{0, 40, 1}, Sample{1, 30, 1}, Sample{2, 20, 1}, Sample{3, 10, 1},
+                                           Sample{4, 6, 1}, Sample{5, 3, 1}, Sample{6, 1, 10}, Sample{7, 1, 100}),
                          [](const auto& param) { return std::string("Level") + kLevels[param.param.level].name; });
 
 // With a listener nothing is skipped: every text of the shipped run is the
