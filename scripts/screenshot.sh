@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Starts the game on a virtual screen and takes a picture of the whole screen,
 # to look at the window by eye. Needs Xvfb and ImageMagick's import.
-# Usage: scripts/screenshot.sh [BUILD_DIR] [OUTPUT.png]
-# With DISPLAY=:99 exported in another shell, xdotool can play the game
-# before a further `import -window root` picture.
+# Usage: [SCREENSHOT_DISPLAY=:N] scripts/screenshot.sh [BUILD_DIR] [OUTPUT.png]
 set -euo pipefail
 build=${1:-build}
 shot=${2:-shot.png}
 program="$build/src/ui/quillimer"
-display=:99
+display=${SCREENSHOT_DISPLAY:-:99}
 
+# Another screen on that number would get the picture taken instead.
+if xdpyinfo -display "$display" >/dev/null 2>&1; then
+  echo "display $display is in use; choose another with SCREENSHOT_DISPLAY" >&2
+  exit 1
+fi
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 game=""
