@@ -1,5 +1,7 @@
 // Starts the real program twice: the second copy ends at once, silently,
-// and the first goes on.
+// and the first goes on. Once the first has crashed, leaving its lock
+// behind, the next start runs.
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +37,22 @@ class SingleCopyTest : public QObject {
 
     first.kill();
     QVERIFY(first.waitForFinished(10000));
+    QVERIFY(QFile::exists(lock));
+
+    QProcess third;
+    third.setProcessEnvironment(environment);
+    third.start(QUILLIMER_PROGRAM, {});
+    QVERIFY(third.waitForStarted());
+    const auto lockOwner = [&lock] {
+      qint64 pid = 0;
+      QString host, application;
+      QLockFile(lock).getLockInfo(&pid, &host, &application);
+      return pid;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), third.processId(), 10000);
+    QCOMPARE(third.state(), QProcess::Running);
+    third.kill();
+    QVERIFY(third.waitForFinished(10000));
   }
 };
 
