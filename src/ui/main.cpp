@@ -5,6 +5,9 @@
 #include "ui/fMines9.h"
 
 int main(int argc, char* argv[]) {
+  // The tiles are pixel art: a screen scaled by 1.5 would draw their pixels
+  // unevenly, so the scale is rounded to a whole factor.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
   QApplication::setWindowIcon(quillimer::WindowIcon());
   quillimer::fMines9 window;
