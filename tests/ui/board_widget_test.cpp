@@ -74,6 +74,7 @@ class BoardWidgetTest : public QObject {
   void dragLeavingTheBoardOpensTheLastCellReached();
   void doubleClickKeepsTheButtonsBalanced();
   void highDensityScreenScalesTilesWithoutSmoothing();
+  void theScreenCatchesUpWithThePaintedTiles();
 };
 
 void BoardWidgetTest::clicksPlayAndPaintEveryTile_data() {
@@ -177,6 +178,18 @@ void BoardWidgetTest::highDensityScreenScalesTilesWithoutSmoothing() {
   table.widget.render(&shot);
   shot.setDevicePixelRatio(1);
   QCOMPARE(shot, table.widget.Retained().scaled(shot.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+// What the window system shows (the window's backing store) follows the
+// retained image once the event loop has run.
+void BoardWidgetTest::theScreenCatchesUpWithThePaintedTiles() {
+  Table table(kBoard, 2, 0);
+  QVERIFY(QTest::qWaitForWindowExposed(&table.widget));
+  QTest::mouseClick(&table.widget, Qt::LeftButton, {}, table.Centre(7));
+  const auto onScreen = [&table] {
+    return table.widget.screen()->grabWindow(table.widget.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  QTRY_COMPARE(onScreen(), table.widget.Retained());
 }
 
 QTEST_MAIN(BoardWidgetTest)
