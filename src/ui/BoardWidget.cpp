@@ -56,6 +56,8 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
   setFixedSize(0, 0);
   // The retained image covers the whole widget: nothing below it needs drawing.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // A right click is a move on the board, never a request for a menu.
+  setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 int BoardWidget::Width() const { return width() * kTwips; }
