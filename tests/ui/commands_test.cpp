@@ -18,11 +18,12 @@
 #include "ui/FaceButton.h"
 #include "ui/fAbout.h"
 #include "ui/fMines9.h"
+#include "WindowLookup.h"
 
+using namespace quillimer::testing;
 using quillimer::BoardWidget;
 using quillimer::cField;
 using quillimer::fMines9;
-using quillimer::testing::Picture;
 namespace GameStatus = quillimer::GameStatus;
 
 namespace {
@@ -39,34 +40,6 @@ class AnsweringDialog : public quillimer::FileDialog {
   int shown = 0;
   quillimer::FileDialogSettings::Kind lastKind{};
 };
-
-template <class T>
-T* Child(QObject* parent, const QString& name) {
-  T* child = parent->findChild<T*>(name);
-  if (child == nullptr) qFatal("no child %s", qPrintable(name));
-  return child;
-}
-
-QAction* Item(fMines9& window, const QString& name) { return Child<QAction>(&window, name); }
-
-QStringList Checked(fMines9& window) {
-  QStringList names;
-  for (QAction* item : window.findChildren<QAction*>()) {
-    if (item->isChecked()) names << item->objectName();
-  }
-  names.sort();
-  return names;
-}
-
-QString MinesShown(fMines9& window) { return Child<QLabel>(&window, "lblMines")->text(); }
-int FaceShown(fMines9& window) { return Child<quillimer::FaceButton>(&window, "imgSmile")->FaceId(); }
-
-void Click(fMines9& window, Qt::MouseButton button, int index) {
-  const int edge = window.Field().cDim() / BoardWidget::kTwipsPerPixel;
-  const int columns = window.Field().Xx();
-  const QPoint centre = QPoint(index % columns, index / columns) * edge + QPoint(edge / 2, edge / 2);
-  QTest::mouseClick(Child<BoardWidget>(&window, "Picture1"), button, {}, centre);
-}
 
 // A window whose file dialog the test answers, and a folder for its maps.
 struct Desk {

@@ -13,19 +13,14 @@
 #include "ui/fAbout.h"
 #include "ui/fCustom.h"
 #include "ui/fMines9.h"
+#include "WindowLookup.h"
 
+using quillimer::testing::Child;
 using quillimer::fAbout;
 using quillimer::fCustom;
 using quillimer::fMines9;
 
 namespace {
-
-template <class T>
-T* Child(QObject* parent, const QString& name) {
-  T* child = parent->findChild<T*>(name);
-  if (child == nullptr) qFatal("no child %s", qPrintable(name));
-  return child;
-}
 
 QLineEdit* Field(fCustom& dialog, const QString& name) { return Child<QLineEdit>(&dialog, name); }
 

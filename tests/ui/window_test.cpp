@@ -11,7 +11,9 @@
 #include "ui/BoardWidget.h"
 #include "ui/FaceButton.h"
 #include "ui/fMines9.h"
+#include "WindowLookup.h"
 
+using namespace quillimer::testing;
 using quillimer::BoardWidget;
 using quillimer::FaceButton;
 using quillimer::fMines9;
@@ -21,40 +23,6 @@ namespace GameStatus = quillimer::GameStatus;
 namespace {
 
 constexpr int kExpert = 4, kBeginner = 2, kLargest = 9;
-
-template <class T>
-T* Child(QObject* parent, const QString& name) {
-  T* child = parent->findChild<T*>(name);
-  if (child == nullptr) qFatal("no child %s", qPrintable(name));
-  return child;
-}
-
-QAction* Item(fMines9& window, const QString& name) { return Child<QAction>(&window, name); }
-
-// The names of every checked menu item, sorted.
-QStringList Checked(fMines9& window) {
-  QStringList names;
-  for (QAction* item : window.findChildren<QAction*>()) {
-    if (item->isChecked()) names << item->objectName();
-  }
-  names.sort();
-  return names;
-}
-
-QString MinesShown(fMines9& window) { return Child<QLabel>(&window, "lblMines")->text(); }
-QString TimeShown(fMines9& window) { return Child<QLabel>(&window, "lblTime")->text(); }
-int FaceShown(fMines9& window) { return Child<FaceButton>(&window, "imgSmile")->FaceId(); }
-BoardWidget* Board(fMines9& window) { return Child<BoardWidget>(&window, "Picture1"); }
-
-QPoint Centre(fMines9& window, int index) {
-  const int edge = window.Field().cDim() / BoardWidget::kTwipsPerPixel;
-  const int columns = window.Field().Xx();
-  return QPoint(index % columns, index / columns) * edge + QPoint(edge / 2, edge / 2);
-}
-
-void Click(fMines9& window, Qt::MouseButton button, int index) {
-  QTest::mouseClick(Board(window), button, {}, Centre(window, index));
-}
 
 int FirstCell(fMines9& window, bool mined) {
   for (int i = 0; i < window.Field().CellCount(); ++i) {
