@@ -61,7 +61,11 @@ fMines9::fMines9(QWidget* parent) : QMainWindow(parent) {
   createMenus();
   createCounterStrip();
   createBoard();
+  Load();
+}
 
+// Every start is the same: a new Expert board at 15-pixel tiles.
+void fMines9::Load() {
   lblTime->setText("0");
   Field_ = std::make_unique<cField>();
   AttachField();
@@ -82,11 +86,11 @@ fMines9::~fMines9() {
 void fMines9::createCounterStrip() {
   lblMines = MakeCounter(centralWidget(), "m", 0);
   lblMines->setObjectName("lblMines");
-  lblTime = MakeCounter(centralWidget(), "t", 136);
+  lblTime = MakeCounter(centralWidget(), "t", 0);  // LayOut places it
   lblTime->setObjectName("lblTime");
   imgSmile = new FaceButton(centralWidget());
   imgSmile->setObjectName("imgSmile");
-  imgSmile->setGeometry(80, kFaceTop, kFaceEdge, kFaceEdge);
+  imgSmile->setGeometry(0, kFaceTop, kFaceEdge, kFaceEdge);  // LayOut places it
   connect(imgSmile, &FaceButton::clicked, this, &fMines9::imgSmile_Click);
 }
 

@@ -56,6 +56,7 @@ class fMines9 : public QMainWindow, private FieldListener {
   void createGameMenu();
   void createComputeMenu();
   void createHelpMenu();
+  void Load();
   void AttachField();
   void InstallField(std::unique_ptr<cField> loaded);
 

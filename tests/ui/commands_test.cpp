@@ -309,23 +309,26 @@ class CommandsTest : public QObject {
     QCOMPARE(MinesShown(desk.window), QString::number(reference->MCnt()));
   }
 
-  void pagesOpenOnTheMakersSite_data() {
+  // The web pages open on the maker's site, the read-me beside the program;
+  // "推荐给朋友" opens nothing.
+  void helpOpensItsPages_data() {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("path");
-    QTest::newRow("games page") << "mnuGameHome" << "/ridoruded.htm";
-    QTest::newRow("program page") << "mnuHome" << "/softinfo/njlgbzadk.htm";
+    QTest::addColumn<QUrl>("url");
+    const QString site = quillimer::AppInfo::kWebHost;
+    QTest::newRow("games page") << "mnuGameHome" << QUrl(site + "/ridoruded.htm");
+    QTest::newRow("program page") << "mnuHome" << QUrl(site + "/softinfo/njlgbzadk.htm");
+    QTest::newRow("read-me") << "mnuHelp" << QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/readme.txt");
   }
-  void pagesOpenOnTheMakersSite() {
+  void helpOpensItsPages() {
     QFETCH(QString, item);
-    QFETCH(QString, path);
-    const QString scheme = QUrl(quillimer::AppInfo::kWebHost).scheme();
-    QDesktopServices::setUrlHandler(scheme, this, "recordUrl");
+    QFETCH(QUrl, url);
+    QDesktopServices::setUrlHandler(url.scheme(), this, "recordUrl");
     openedUrls.clear();
     Desk desk;
     Item(desk.window, item)->trigger();
     Item(desk.window, "mnuMail")->trigger();
-    QDesktopServices::unsetUrlHandler(scheme);
-    QCOMPARE(openedUrls, QList<QUrl>({QUrl(QString(quillimer::AppInfo::kWebHost) + path)}));
+    QDesktopServices::unsetUrlHandler(url.scheme());
+    QCOMPARE(openedUrls, QList<QUrl>({url}));
   }
 
   void aboutIsShownModally() {
