@@ -307,6 +307,8 @@ class CommandsTest : public QObject {
     QCOMPARE(Picture(desk.window.Field()), Picture(*reference));
     QCOMPARE(desk.window.Field().FldStatus(), reference->FldStatus());
     QCOMPARE(MinesShown(desk.window), QString::number(reference->MCnt()));
+    // The busy pointer went away with the job.
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
   }
 
   // The web pages open on the maker's site, the read-me beside the program;
@@ -342,6 +344,13 @@ class CommandsTest : public QObject {
     });
     Item(desk.window, "mnuAbout")->trigger();
     QCOMPARE(shown, QString("关于扫雷"));
+  }
+
+  // The sibling game is not beside the test program: nothing happens.
+  void aMissingSiblingGameIsIgnored() {
+    Desk desk;
+    Item(desk.window, "mnuTessary")->trigger();
+    QCOMPARE(desk.window.Field().FldStatus(), GameStatus::Ready);
   }
 
   void exitClosesTheWindow() {

@@ -79,6 +79,22 @@ class WindowTest : public QObject {
     QCOMPARE(Item(window, item)->shortcut(), shortcut);
   }
 
+  // The shortcuts reach their commands while the window is active.
+  void shortcutsRunTheirCommands() {
+    fMines9 window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Click(window, Qt::RightButton, 0);
+    QTest::keyClick(&window, Qt::Key_F2);
+    QCOMPARE(MinesShown(window), QString("99"));
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(window.Field().View(), 1);
+    QCOMPARE(Checked(window), QStringList({"mnuGame(4)", "mnuView(2)", "mnuView(6)"}));
+    QTest::keyClick(&window, Qt::Key_F4);
+    QVERIFY(!window.isVisible());
+  }
+
   // A level keeps the tile size when it suits the new width, and otherwise
   // falls back one size at a time, wrapping from the smallest to the largest.
   void levelsFallBackToASuitableTileSize_data() {
