@@ -98,7 +98,18 @@ void fMines9::createBoard() {
   Picture1 = new BoardWidget(centralWidget());
   Picture1->setObjectName("Picture1");
   Picture1->move(0, kStripHeight);
+  Picture1->installEventFilter(this);
   connect(&Timer1.Timer(), &QTimer::timeout, this, &fMines9::Timer1_Timer);
+}
+
+// A click in edit mode lays or lifts a mine without the board reporting it,
+// which would leave the mine counter one click behind and the startled face
+// up; both are brought up to date once the board has had the release.
+bool fMines9::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease && Field_->Edit()) {
+    QMetaObject::invokeMethod(this, [this] { Field_Update(1); }, Qt::QueuedConnection);
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 // Hands the current board the window's surface and clock and listens to it.

@@ -46,6 +46,9 @@ class fMines9 : public QMainWindow, private FieldListener {
   void mnuGameHome_Click();
   void mnuHome_Click();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // Building the window.
   void createCounterStrip();

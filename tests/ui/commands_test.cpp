@@ -227,6 +227,19 @@ class CommandsTest : public QObject {
     QCOMPARE(MinesShown(desk.window), QString("1"));
   }
 
+  // A click in edit mode shows the new mine count and the face of the status.
+  void editClicksKeepTheCounterUpToDate() {
+    Desk desk;
+    Item(desk.window, "mnuEdit(0)")->trigger();
+    int free = 0;
+    while (desk.window.Field().Cell(free)->Mine()) ++free;
+    Click(desk.window, Qt::LeftButton, free);
+    QTRY_COMPARE(MinesShown(desk.window), QString("100"));
+    QCOMPARE(FaceShown(desk.window), quillimer::Face::Smiling);
+    Click(desk.window, Qt::LeftButton, free);
+    QTRY_COMPARE(MinesShown(desk.window), QString("99"));
+  }
+
   void addingAMineToAFullBoardDoesNothing() {
     Desk desk;
     desk.Load(desk.WriteMap("full.fld", {"********"}));
