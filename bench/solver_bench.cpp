@@ -1,5 +1,6 @@
-// Automatic completion on the preset levels: the shipped solver against the
-// same loops running the literal advanced analysis.
+// Automatic completion on the preset levels: the shipped solver, the same
+// loops running the literal advanced analysis, and the literal analysis as
+// the solver first ran it, with a listener.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -27,7 +28,7 @@ class AsWritten : public LiteralCompute {
 };
 
 // One job on a fresh board of the level (argument 0) opened at a blank cell;
-// building the board is not timed. Nobody listens to the trace.
+// building the board is not timed.
 template <class Solver>
 void RunJob(benchmark::State& state, int job) {
   const auto& level = kLevels[static_cast<std::size_t>(state.range(0))];
@@ -43,18 +44,18 @@ void RunJob(benchmark::State& state, int job) {
 
 void BM_AutoSimple(benchmark::State& state) { RunJob<cCompute>(state, AutoSimple); }
 void BM_AutoAdvanced(benchmark::State& state) { RunJob<cCompute>(state, AutoAdvanced); }
-void BM_LiteralAutoSimple(benchmark::State& state) { RunJob<LiteralCompute>(state, AutoSimple); }
-void BM_LiteralAutoAdvanced(benchmark::State& state) { RunJob<LiteralCompute>(state, AutoAdvanced); }
+void BM_LiteralComp2AutoSimple(benchmark::State& state) { RunJob<LiteralCompute>(state, AutoSimple); }
+void BM_LiteralComp2AutoAdvanced(benchmark::State& state) { RunJob<LiteralCompute>(state, AutoAdvanced); }
 void BM_AsWrittenAutoSimple(benchmark::State& state) { RunJob<AsWritten>(state, AutoSimple); }
 void BM_AsWrittenAutoAdvanced(benchmark::State& state) { RunJob<AsWritten>(state, AutoAdvanced); }
 
 BENCHMARK(BM_AutoSimple)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AutoAdvanced)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LiteralAutoSimple)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LiteralAutoAdvanced)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiteralComp2AutoSimple)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiteralComp2AutoAdvanced)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 // The literal analysis takes seconds on the two largest levels: one run each.
-BENCHMARK(BM_LiteralAutoSimple)->DenseRange(6, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LiteralAutoAdvanced)->DenseRange(6, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiteralComp2AutoSimple)->DenseRange(6, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiteralComp2AutoAdvanced)->DenseRange(6, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AsWrittenAutoSimple)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AsWrittenAutoAdvanced)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
