@@ -57,6 +57,10 @@ void cCompute::RunJob(int nAlg) {
   }
 }
 
+// A number whose flags already make it up opens its other covered
+// neighbours; one whose covered and flagged neighbours just make it up flags
+// the covered ones. Pressed cells count as neither, and where two numbers
+// mark the same cell the higher index wins.
 ActionList cCompute::Comp1() {
   cField& field = *Field_;
   PassCells cells(watch_ ? &watch_->SimpleDue() : nullptr, field.CellCount());
