@@ -56,6 +56,9 @@ class CheckedCompute : public cCompute {
   cCompute fresh_;
 };
 
+// Small boards are cheap, so they get many seeds: among the 9 x 9 ones are
+// boards on which a watch that looked only one or two steps out for changes
+// would pass over a pair that has become productive.
 struct Sample {
   int level;  // index into kLevels
   int seeds;
