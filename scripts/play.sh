@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUILLIMER_BENCH=OFF >/dev/null
-cmake --build build --target quillimer
-exec build/src/ui/quillimer "$@"
+cmake -S . -B build-play -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUILLIMER_BENCH=OFF >/dev/null
+cmake --build build-play --target quillimer
+exec build-play/src/ui/quillimer "$@"
