@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "ui/Icons.h"
+#include "ui/QtTranslations.h"
 #include "ui/SingleInstance.h"
 #include "ui/fMines9.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
   // unevenly, so the scale is rounded to a whole factor.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
+  quillimer::InstallQtTranslations(app);
   QApplication::setWindowIcon(quillimer::WindowIcon());
   quillimer::fMines9 window;
   // The last step of starting: only one copy runs, and a second one ends
