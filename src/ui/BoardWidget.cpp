@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "model/cField.h"
+#include "ui/PixelArt.h"
 
 namespace quillimer {
 namespace {
@@ -115,14 +116,7 @@ void BoardWidget::ShowDirty() {
   dirty_ = QRect();
 }
 
-// Shows the retained image; on a high-density screen each tile pixel becomes
-// a block of device pixels, never smoothed.
-void BoardWidget::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect area = event->rect();
-  painter.drawImage(area, retained_, area);
-}
+void BoardWidget::paintEvent(QPaintEvent* event) { PaintPixelArt(*this, retained_, event->rect()); }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
   const std::int16_t button = ButtonCode(event->button());

@@ -1,24 +1,25 @@
 #include "ui/FaceButton.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 
-#include "Pictures.h"
-#include "ui/Icons.h"
+#include "ui/PixelArt.h"
 
 namespace quillimer {
 
-FaceButton::FaceButton(QWidget* parent) : QLabel(parent) {}
+FaceButton::FaceButton(QWidget* parent) : QWidget(parent) {}
 
 void FaceButton::ShowFace(int bitmapId) {
-  setPixmap(LoadPicture(Pictures::Bitmap(bitmapId)));
   faceId_ = bitmapId;
   repaint();
 }
 
+void FaceButton::paintEvent(QPaintEvent* event) { PaintPixelArt(*this, faces_.Image(faceId_), event->rect()); }
+
 // A click is a release of the left button over the face.
 void FaceButton::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-  QLabel::mouseReleaseEvent(event);
+  QWidget::mouseReleaseEvent(event);
 }
 
 }  // namespace quillimer

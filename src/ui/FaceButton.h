@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QLabel>
+#include <QWidget>
+
+#include "ui/TileImages.h"
 
 namespace quillimer {
 
@@ -14,13 +16,13 @@ constexpr int Screaming = 204;
 }  // namespace Face
 
 // The face above the board: shows one face picture and reports clicks.
-class FaceButton : public QLabel {
+class FaceButton : public QWidget {
   Q_OBJECT
 
  public:
   explicit FaceButton(QWidget* parent = nullptr);
 
-  // Loads the face with this bitmap id and shows it at once.
+  // Shows the face with this bitmap id at once.
   void ShowFace(int bitmapId);
   int FaceId() const { return faceId_; }
 
@@ -28,10 +30,12 @@ class FaceButton : public QLabel {
   void clicked();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   int faceId_ = 0;
+  TileImages faces_;
 };
 
 }  // namespace quillimer

@@ -5,8 +5,8 @@
 
 namespace quillimer {
 
-// The tile pictures, decoded once per bitmap id into the board image's pixel
-// format so that painting a tile is a plain copy of its rows.
+// The tile and face pictures, decoded once per bitmap id into the board
+// image's pixel format so that painting a tile is a plain copy of its rows.
 class TileImages {
  public:
   static constexpr QImage::Format kFormat = QImage::Format_RGB32;

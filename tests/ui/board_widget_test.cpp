@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "BoardBuilder.h"
-#include "Pictures.h"
+#include "BitmapPicture.h"
 #include "model/CellStatus.h"
 #include "model/FieldListener.h"
 #include "model/cField.h"
@@ -13,6 +13,7 @@
 
 using quillimer::BoardWidget;
 using quillimer::cField;
+using quillimer::testing::BitmapPicture;
 
 namespace {
 
@@ -25,11 +26,6 @@ const std::vector<std::string_view> kBoard = {
     "....*...",
 };
 constexpr int kEnclosedCell = 3 * 8 + 5;
-
-QImage Bitmap(int bitmapId) {
-  const auto bytes = quillimer::Pictures::Bitmap(bitmapId);
-  return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP").convertToFormat(QImage::Format_RGB32);
-}
 
 // A board on a shown widget, at a tile size and display mode.
 struct Table {
@@ -59,7 +55,9 @@ QString Rows(const Table& table) { return QString::fromStdString(quillimer::test
 
 void VerifyEveryTile(const Table& table) {
   for (int i = 0; i < table.field->CellCount(); ++i) {
-    if (table.Shown(i) != Bitmap(table.ShownId(i))) QFAIL(qPrintable(QString("cell %1 shows the wrong tile").arg(i)));
+    if (table.Shown(i) != BitmapPicture(table.ShownId(i))) {
+      QFAIL(qPrintable(QString("cell %1 shows the wrong tile").arg(i)));
+    }
   }
 }
 
@@ -119,8 +117,8 @@ void BoardWidgetTest::clicksPlayAndPaintEveryTile() {
   QCOMPARE(table.field->MCnt(), 3);
   QCOMPARE(table.field->FldStatus(), quillimer::GameStatus::Playing);
   VerifyEveryTile(table);
-  QCOMPARE(table.Shown(0), Bitmap(flagTile + cAdd));
-  QCOMPARE(table.Shown(kEnclosedCell), Bitmap(enclosedTile + cAdd));
+  QCOMPARE(table.Shown(0), BitmapPicture(flagTile + cAdd));
+  QCOMPARE(table.Shown(kEnclosedCell), BitmapPicture(enclosedTile + cAdd));
 }
 
 void BoardWidgetTest::dragLeavingTheBoardOpensTheLastCellReached() {
@@ -168,7 +166,7 @@ void BoardWidgetTest::doubleClickKeepsTheButtonsBalanced() {
 
   QTest::mouseClick(&table.widget, Qt::LeftButton, {}, table.Centre(3));
   QCOMPARE(table.field->Cell(3)->Mine(), true);
-  QCOMPARE(table.Shown(3), Bitmap(quillimer::Tile::Mine + 20));
+  QCOMPARE(table.Shown(3), BitmapPicture(quillimer::Tile::Mine + 20));
 }
 
 void BoardWidgetTest::highDensityScreenScalesTilesWithoutSmoothing() {
