@@ -2,11 +2,18 @@
 # Measures the window under Xvfb: the time from starting the program to its
 # window being shown (median of several starts), and the memory once the
 # largest level is on the board (chosen from the Game menu with the mouse).
-# Needs Xvfb, xdotool and xwininfo. Usage: scripts/window_figures.sh BUILD_DIR
+# Needs Xvfb, xdotool and xwininfo.
+# Usage: [FIGURES_DISPLAY=:N] scripts/window_figures.sh BUILD_DIR
 set -euo pipefail
 build=${1:?build directory}
 program="$build/src/ui/quillimer"
-display=:97
+display=${FIGURES_DISPLAY:-:97}
+
+# The clicks and the window would go to another screen on that number.
+if xdpyinfo -display "$display" >/dev/null 2>&1; then
+  echo "display $display is in use; choose another with FIGURES_DISPLAY" >&2
+  exit 1
+fi
 Xvfb "$display" -screen 0 1920x1200x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb"' EXIT
