@@ -64,14 +64,17 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
 int BoardWidget::Width() const { return width() * kTwips; }
 int BoardWidget::Height() const { return height() * kTwips; }
 
+// The retained image follows when it is next painted on or shown: a board
+// passes through sizes it never paints at, such as the largest level at
+// 15-pixel tiles before the window falls back to 4-pixel ones.
 void BoardWidget::SetWidth(int twips) {
   setFixedWidth(std::max(twips, 0) / kTwips);
-  ResizeRetained();
+  resizePending_ = true;
 }
 
 void BoardWidget::SetHeight(int twips) {
   setFixedHeight(std::max(twips, 0) / kTwips);
-  ResizeRetained();
+  resizePending_ = true;
 }
 
 // The surface's own flag, whatever the window around it says.
@@ -80,6 +83,7 @@ void BoardWidget::SetEnabled(bool enabled) { setEnabled(enabled); }
 
 // Keeps what was painted where it still fits; the board repaints after a resize.
 void BoardWidget::ResizeRetained() {
+  resizePending_ = false;
   const QSize size(minimumWidth(), minimumHeight());
   if (retained_.size() == size) return;
   QImage resized(size, TileImages::kFormat);
@@ -96,6 +100,7 @@ void BoardWidget::ResizeRetained() {
 // tens of thousands of tiles, and an update per tile would cost more than the
 // painting.
 void BoardWidget::PaintTile(int bitmapId, int leftTwips, int topTwips) {
+  if (resizePending_) ResizeRetained();
   const QImage& tile = tiles_.Image(bitmapId);
   const QRect place = QRect(QPoint(leftTwips / kTwips, topTwips / kTwips), tile.size()) & retained_.rect();
   if (place.isEmpty()) return;
@@ -116,7 +121,10 @@ void BoardWidget::ShowDirty() {
   dirty_ = QRect();
 }
 
-void BoardWidget::paintEvent(QPaintEvent* event) { PaintPixelArt(*this, retained_, event->rect()); }
+void BoardWidget::paintEvent(QPaintEvent* event) {
+  if (resizePending_) ResizeRetained();
+  PaintPixelArt(*this, retained_, event->rect());
+}
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
   const std::int16_t button = ButtonCode(event->button());

@@ -25,6 +25,7 @@ class BoardWidget : public QWidget, public BoardSurface {
   // The board whose mouse handlers receive this widget's mouse events.
   void SetField(cField* field) { field_ = field; }
   // The last tile painted at each place, one image pixel to a tile pixel.
+  // After a resize it keeps its size until the widget is painted on or shown.
   const QImage& Retained() const { return retained_; }
 
   int Width() const override;
@@ -48,6 +49,8 @@ class BoardWidget : public QWidget, public BoardSurface {
 
   cField* field_ = nullptr;
   QImage retained_;
+  // Sized since the retained image last followed.
+  bool resizePending_ = false;
   // Painted since the last update; shown when the event loop next runs.
   QRect dirty_;
   TileImages tiles_;

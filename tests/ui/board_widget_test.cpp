@@ -1,6 +1,7 @@
 // Plays the real board widget with the mouse and checks the cells and the
 // pixels it shows.
 #include <QImage>
+#include <QPainter>
 #include <QtTest>
 #include <memory>
 
@@ -72,6 +73,8 @@ class BoardWidgetTest : public QObject {
   void dragLeavingTheBoardOpensTheLastCellReached();
   void doubleClickKeepsTheButtonsBalanced();
   void highDensityScreenScalesTilesWithoutSmoothing();
+  void imageFollowsTheSizeOnlyWhenPaintedOn();
+  void showingBeforeTheBoardRepaintsKeepsTheOldTiles();
   void theScreenCatchesUpWithThePaintedTiles();
 };
 
@@ -176,6 +179,36 @@ void BoardWidgetTest::highDensityScreenScalesTilesWithoutSmoothing() {
   table.widget.render(&shot);
   shot.setDevicePixelRatio(1);
   QCOMPARE(shot, table.widget.Retained().scaled(shot.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+// A size the board passes through without painting, as the largest level
+// does at 15-pixel tiles before the window falls back to 4-pixel ones, never
+// gets an image of its own.
+void BoardWidgetTest::imageFollowsTheSizeOnlyWhenPaintedOn() {
+  Table table(kBoard, 0, 0);
+  const QImage before = table.widget.Retained();
+  table.field->SetSize(3);
+  QCOMPARE(table.widget.size(), QSize(8, 4) * 31);
+  QCOMPARE(table.widget.Retained().size(), before.size());
+  QVERIFY(table.widget.Retained().constBits() == before.constBits());
+
+  table.field->SetSize(1);
+  table.field->Pic_Paint();
+  QCOMPARE(table.widget.Retained().size(), table.widget.size());
+  VerifyEveryTile(table);
+}
+
+// The window system may show the widget between a resize and the board's
+// repaint: it shows the tiles painted so far, on the window's colour.
+void BoardWidgetTest::showingBeforeTheBoardRepaintsKeepsTheOldTiles() {
+  Table table(kBoard, 0, 0);
+  const QImage before = table.widget.Retained();
+  table.field->SetSize(1);
+  QImage expected(table.widget.size(), QImage::Format_RGB32);
+  expected.fill(table.widget.palette().color(QPalette::Window));
+  QPainter(&expected).drawImage(0, 0, before);
+  QCOMPARE(table.widget.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+  QCOMPARE(table.widget.Retained(), expected);
 }
 
 // What the window system shows (the window's backing store) follows the
