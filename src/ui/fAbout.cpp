@@ -26,6 +26,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setFont(TextFont());
+  // Text from the top of the box: the boxes overlap, and centred lines would run together.
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setGeometry(place);
   return label;
 }

@@ -17,6 +17,8 @@ constexpr QSize kClientSize(205, 87);
 
 QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& place) {
   auto* label = new QLabel(caption, parent);
+  // Text from the top of the box, level with the text in the field beside it.
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setGeometry(place);
   return label;
 }
