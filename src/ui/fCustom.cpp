@@ -121,6 +121,8 @@ bool fCustom::eventFilter(QObject* watched, QEvent* event) {
       QLineEdit* field = FieldOf(watched);
       if (field == nullptr) return false;
       if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return !Validate(field);
+      // A key held with Alt types no character: it goes nowhere and leaves the caption alone.
+      if (key->modifiers().testFlag(Qt::AltModifier)) return true;
       return FilterKey(field, key->text());
     }
     case QEvent::MouseButtonPress:

@@ -111,6 +111,16 @@ class DialogsTest : public QObject {
     QCOMPARE(shown.dialog.windowTitle(), QString("自定义难度"));
   }
 
+  // Alt with a letter or digit is no typing: nothing gets in, the caption stays.
+  void altKeysTypeNothing() {
+    Shown shown;
+    shown.height()->end(false);
+    QTest::keyClick(shown.height(), Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(shown.height(), Qt::Key_5, Qt::AltModifier);
+    QCOMPARE(shown.height()->text(), QString("16"));
+    QCOMPARE(shown.dialog.windowTitle(), QString("自定义难度"));
+  }
+
   // A field without a number keeps the focus: OK and Tab do nothing.
   void anEmptyFieldCannotBeLeft() {
     Shown shown;
