@@ -40,6 +40,8 @@ void fMines9::mnuEdit_Click(int Index) {
       Field_->CntM();
       Field_->CntNr();
       Field_->CntO();
+      // Painted once the numbers are counted again: the numbers view would
+      // otherwise show those of the mines just removed.
       RepaintBoard();
       Field_Update(1);
       break;

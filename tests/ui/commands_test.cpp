@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "BitmapPicture.h"
 #include "BoardBuilder.h"
 #include "files/FileDialog.h"
 #include "model/CellStatus.h"
@@ -225,6 +226,22 @@ class CommandsTest : public QObject {
     Item(desk.window, "mnuEdit(3)")->trigger();
     QCOMPARE(desk.window.Field().MTot(), 2);
     QCOMPARE(MinesShown(desk.window), QString("1"));
+  }
+
+  // The numbers view shows the cleared board's numbers, not the ones it had.
+  void clearingRedrawsTheNumbers() {
+    Desk desk;
+    desk.Load(desk.WriteMap("corners.fld", kCornerMines));
+    Item(desk.window, "mnuEdit(0)")->trigger();
+    Item(desk.window, "mnuView(6)")->trigger();
+    Item(desk.window, "mnuEdit(2)")->trigger();
+    cField& field = desk.window.Field();
+    const QImage blank = BitmapPicture(quillimer::Tile::Blank + field.cAdd());
+    const QImage shown = Board(desk.window)->Retained().convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < field.CellCount(); ++i) {
+      const QPoint corner = QPoint(i % field.Xx(), i / field.Xx()) * blank.width();
+      QCOMPARE(shown.copy(QRect(corner, blank.size())), blank);
+    }
   }
 
   // A click in edit mode shows the new mine count and the face of the status.
