@@ -15,7 +15,11 @@ constexpr int kRefused = 2;
 constexpr int kUnwritten = 1;
 constexpr const char* kUsage = "usage: quillimer-cli [--trace] MAP.fld [STEP ...]";
 
-int Refuse(std::ostream& err, const std::string& message) {
+// A file name or a step may hold line breaks; the refusal stays one line.
+int Refuse(std::ostream& err, std::string message) {
+  for (char& c : message) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
   err << "quillimer-cli: " << message << "\n";
   return kRefused;
 }

@@ -172,6 +172,10 @@ TEST_F(QuillimerCli, RefusesBadInputWithOneLineAndNoBoard) {
        "chordall, autosimple or autoadvanced\n"},
       {"a cell off the board", {"corners.fld", "open:4,0", "flag:8,1"}, 2, "",
        "quillimer-cli: step 'flag:8,1': the cell lies outside the 8 x 2 board\n"},
+      {"a step with a line break", {"corners.fld", "open:1\n,0"}, 2, "",
+       "quillimer-cli: step 'open:1?,0': expected open:X,Y with X and Y whole numbers from 0\n"},
+      {"a map name with a line break", {"missing\r\n.fld"}, 2, "",
+       "quillimer-cli: missing??.fld: cannot open the file: No such file or directory\n"},
   };
   for (const Case& c : cases) Check(folder, c);
 }
