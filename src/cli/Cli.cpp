@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/BoardPrint.h"
+#include "cli/Options.h"
 #include "cli/Step.h"
 #include "files/MineMapFile.h"
 #include "model/cField.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kRefused = 2;
 constexpr int kUnwritten = 1;
-constexpr const char* kUsage = "usage: quillimer-cli [--trace] MAP.fld [STEP ...]";
 
 // A file name or a step may hold line breaks; the refusal stays one line.
 int Refuse(std::ostream& err, std::string message) {
@@ -37,21 +37,20 @@ void Install(cField& field) {
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::size_t next = 0;
-  const bool trace = next < args.size() && args[next] == "--trace";
-  if (trace) ++next;
-  if (next == args.size()) return Refuse(err, kUsage);
-  const std::string& path = args[next++];
+  const CommandLine command = ParseCommandLine(args);
+  if (!command.play) return Refuse(err, command.refusal);
+  const PlayOptions& options = *command.play;
+  const std::string& path = options.map;
 
   struct GivenStep {
     const std::string& text;
     Step step;
   };
   std::vector<GivenStep> steps;
-  for (; next < args.size(); ++next) {
-    const StepParse parsed = ParseStep(args[next]);
-    if (!parsed.step) return Refuse(err, "step '" + args[next] + "': " + parsed.reason);
-    steps.push_back({args[next], *parsed.step});
+  for (const std::string& text : options.steps) {
+    const StepParse parsed = ParseStep(text);
+    if (!parsed.step) return Refuse(err, "step '" + text + "': " + parsed.reason);
+    steps.push_back({text, *parsed.step});
   }
 
   const MineMapResult map = LoadMineMapFile(path);
@@ -66,7 +65,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
   Install(*field);
   cCompute solver;
-  if (trace) solver.SetReportHandler([&err](const std::string& Str) { err << Str << "\n"; });
+  if (options.trace) solver.SetReportHandler([&err](const std::string& Str) { err << Str << "\n"; });
   for (const GivenStep& given : steps) {
     if (!TakesInput(*field)) break;
     ApplyStep(given.step, *field, solver);

@@ -174,6 +174,10 @@ TEST_F(QuillimerCli, RefusesBadInputWithOneLineAndNoBoard) {
        "quillimer-cli: step 'flag:8,1': the cell lies outside the 8 x 2 board\n"},
       {"a step with a line break", {"corners.fld", "open:1\n,0"}, 2, "",
        "quillimer-cli: step 'open:1?,0': expected open:X,Y with X and Y whole numbers from 0\n"},
+      {"a switch given twice is not taken for the map", {"--trace", "--trace", "corners.fld"}, 2, "",
+       "quillimer-cli: option --trace is given twice; usage: quillimer-cli [--trace] MAP.fld [STEP ...]\n"},
+      {"an unknown option with a line break", {"--x\ny", "corners.fld"}, 2, "",
+       "quillimer-cli: unknown option '--x?y'; usage: quillimer-cli [--trace] MAP.fld [STEP ...]\n"},
       {"a map name with a line break", {"missing\r\n.fld"}, 2, "",
        "quillimer-cli: missing??.fld: cannot open the file: No such file or directory\n"},
   };

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "cli/Options.h"
+
+namespace quillimer {
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(ParseCommandLine, ReadsTheSwitchesTheMapAndTheSteps) {
+  struct Row {
+    const char* name;
+    Args args;
+    bool trace;
+    std::string map;
+    Args steps;
+  };
+  const Row rows[] = {
+      {"a map alone", {"m.fld"}, false, "m.fld", {}},
+      {"trace, map and steps", {"--trace", "m.fld", "open:1,1", "simple"}, true, "m.fld", {"open:1,1", "simple"}},
+      {"a lone dash is a file name", {"-", "open:0,0"}, false, "-", {"open:0,0"}},
+      {"after -- a map may start with a dash", {"--trace", "--", "--trace"}, true, "--trace", {}},
+      {"after the map even -- is a step", {"m.fld", "--", "solve"}, false, "m.fld", {"--", "solve"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CommandLine command = ParseCommandLine(row.args);
+    ASSERT_TRUE(command.play) << command.refusal;
+    EXPECT_EQ(command.play->trace, row.trace);
+    EXPECT_EQ(command.play->map, row.map);
+    EXPECT_EQ(command.play->steps, row.steps);
+  }
+}
+
+TEST(ParseCommandLine, SaysWhatIsWrongWithTheCommandLine) {
+  const std::string usage = kUsage;
+  struct Row {
+    Args args;
+    std::string refusal;
+  };
+  const Row rows[] = {
+      {{}, usage},
+      {{"--trace"}, usage},
+      {{"--"}, usage},
+      {{"--trace", "--trace", "m.fld"}, "option --trace is given twice; " + usage},
+      {{"--tarce", "m.fld"}, "unknown option '--tarce'; " + usage},
+      {{"-t", "m.fld"}, "unknown option '-t'; " + usage},
+      {{"m.fld", "open:0,0", "--trace"}, "option --trace goes before the map; " + usage},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(::testing::PrintToString(row.args));
+    const CommandLine command = ParseCommandLine(row.args);
+    EXPECT_FALSE(command.play);
+    EXPECT_EQ(command.refusal, row.refusal);
+  }
+}
+
+}  // namespace
+}  // namespace quillimer
