@@ -22,6 +22,7 @@ constexpr std::size_t kMaxMineMapBytes = 166 * (255 + 2) + 1;
 // The rule a refused map broke.
 enum class MineMapRule {
   Unreadable,       // the file cannot be opened or read
+  NotAFile,         // a folder, a pipe, a device: anything but a regular file
   TooLarge,         // longer than the largest map
   Empty,            // no bytes at all
   BadCharacter,     // neither a digit nor part of a CR LF line end

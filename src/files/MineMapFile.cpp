@@ -1,9 +1,13 @@
 #include "files/MineMapFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
+#include "files/Descriptor.h"
 #include "model/Error.h"
 #include "model/cField.h"
 
@@ -16,6 +20,12 @@ MineMapResult Unreadable(const std::string& what) {
   return result;
 }
 
+MineMapResult NotAFile(mode_t mode) {
+  MineMapResult result;
+  result.refusal = {MineMapRule::NotAFile, 0, 0, S_ISDIR(mode) ? "a folder, not a file" : "not a regular file"};
+  return result;
+}
+
 int CntMines(const std::vector<bool>& mines) {
   int count = 0;
   for (bool mine : mines) count += mine ? 1 : 0;
@@ -25,13 +35,27 @@ int CntMines(const std::vector<bool>& mines) {
 }  // namespace
 
 MineMapResult LoadMineMapFile(const std::string& path) {
+  // A pipe would wait for a writer, a device might never end: only a regular
+  // file is opened, and the open itself cannot block.
+  struct stat info {};
   errno = 0;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (::stat(path.c_str(), &info) != 0) return Unreadable("cannot open the file");
+  if (!S_ISREG(info.st_mode)) return NotAFile(info.st_mode);
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file) return Unreadable("cannot open the file");
+  // Whatever was swapped in between the look and the open is looked at again.
+  if (::fstat(file.get(), &info) != 0) return Unreadable("cannot read the file");
+  if (!S_ISREG(info.st_mode)) return NotAFile(info.st_mode);
   // One byte more than a map may have tells a too-long file apart.
   std::string text(kMaxMineMapBytes + 1, '\0');
-  const std::size_t got = std::fread(text.data(), 1, text.size(), file.get());
-  if (std::ferror(file.get())) return Unreadable("cannot read the file");
+  std::size_t got = 0;
+  while (got < text.size()) {
+    const ssize_t n = ::read(file.get(), text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Unreadable("cannot read the file");
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
   text.resize(got);
   return ReadMineMap(text);
 }

@@ -45,7 +45,7 @@ bool cFile::SaveFld(cField& nField, FileDialog& Cdl) {
   try {
     const auto path = Cdl.Show(SaveSettings());
     if (!path) return false;
-    return ReplaceFile(*path, WriteMineMap(nField));
+    return static_cast<bool>(ReplaceFile(*path, WriteMineMap(nField)));
   } catch (...) {
     return false;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -157,11 +158,13 @@ TEST_F(QuillimerCli, TraceWritesEachReportFollowedByALineFeed) {
 
 TEST_F(QuillimerCli, RefusesBadInputWithOneLineAndNoBoard) {
   folder.Write("short.fld", "00000000\r\n0000000\r\n");
+  ASSERT_EQ(::mkfifo((folder / "pipe.fld").c_str(), 0600), 0);
   const Case cases[] = {
       {"no map", {}, 2, "", "quillimer-cli: usage: quillimer-cli [--trace] MAP.fld [STEP ...]\n"},
       {"only the trace switch", {"--trace"}, 2, "", "quillimer-cli: usage: quillimer-cli [--trace] MAP.fld [STEP ...]\n"},
       {"a missing map", {"missing.fld"}, 2, "",
        "quillimer-cli: missing.fld: cannot open the file: No such file or directory\n"},
+      {"a pipe nobody writes to", {"pipe.fld"}, 2, "", "quillimer-cli: pipe.fld: not a regular file\n"},
       {"a broken map", {"short.fld", "open:0,0"}, 2, "",
        "quillimer-cli: short.fld: line 2, column 8: line of 7 characters ends where the data is not a whole "
        "number of 8-character lines\n"},

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 
@@ -70,16 +73,34 @@ TEST(LoadMineMapFile, ReadsAFileAndRefusesWhatIsNoMap) {
   const MineMapResult missing = LoadMineMapFile(dir / "missing.fld");
   EXPECT_EQ(missing.refusal.rule, MineMapRule::Unreadable);
   EXPECT_EQ(missing.refusal.ToString(), "cannot open the file: No such file or directory");
+}
 
-  EXPECT_EQ(LoadMineMapFile(dir.Path().string()).refusal.rule, MineMapRule::Unreadable);
+TEST(LoadMineMapFile, RefusesWhatIsNoRegularFileWithoutWaitingOnIt) {
+  TempDir dir;
+  // Nobody ever writes to the pipe: opening it for reading the usual way
+  // would wait forever.
+  ASSERT_EQ(::mkfifo((dir / "pipe.fld").c_str(), 0600), 0);
+  std::filesystem::create_symlink("pipe.fld", dir / "link-to-pipe.fld");
+  const struct {
+    std::string path, reason;
+  } cases[] = {
+      {dir / "pipe.fld", "not a regular file"},
+      {dir / "link-to-pipe.fld", "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {dir.Path().string(), "a folder, not a file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const MineMapResult refused = LoadMineMapFile(c.path);
+    EXPECT_EQ(refused.refusal.rule, MineMapRule::NotAFile);
+    EXPECT_EQ(refused.refusal.ToString(), c.reason);
+  }
 }
 
 TEST(LoadMineMapFile, RefusesATooLargeFileWithoutReadingItWhole) {
   TempDir dir;
   const std::string largest(166 * 257 + 1, 'x');
   EXPECT_EQ(LoadMineMapFile(dir.Write("big.fld", largest + "x")).refusal.rule, MineMapRule::TooLarge);
-  // An endless file: reading it whole would never end.
-  EXPECT_EQ(LoadMineMapFile("/dev/zero").refusal.rule, MineMapRule::TooLarge);
 }
 
 TEST(ReplaceFile, PutsTheNewContentInPlaceAndLeavesNothingBeside) {
@@ -103,12 +124,97 @@ TEST(ReplaceFile, WritesThroughALinkAndKeepsIt) {
   EXPECT_EQ(TempDir::Read(real), "new");
 }
 
+TEST(ReplaceFile, CreatesTheMissingTargetOfALinkAndKeepsTheLink) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "maps");
+  // A chain: a relative link to a link in another folder, whose own relative
+  // target does not exist yet.
+  std::filesystem::create_symlink("maps/inner.fld", dir / "outer.fld");
+  std::filesystem::create_symlink("../maps/made.fld", dir / "maps/inner.fld");
+  ASSERT_TRUE(ReplaceFile(dir / "outer.fld", "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "outer.fld"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "maps/inner.fld"));
+  EXPECT_EQ(TempDir::Read(dir / "maps/made.fld"), "new");
+  EXPECT_EQ(FilesIn(dir.Path() / "maps"), (std::vector<std::string>{"inner.fld", "made.fld"}));
+
+  std::filesystem::create_symlink("loop.fld", dir / "loop.fld");
+  EXPECT_FALSE(ReplaceFile(dir / "loop.fld", "x"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "loop.fld"));
+}
+
+// Sets the process's umask for one test.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+  ~Umask() { ::umask(old_); }
+
+ private:
+  mode_t old_;
+};
+
+TEST(FileReplacement, WritesANewFileNobodyCanGuessWithTheFinalPermissions) {
+  TempDir dir;
+  const Umask umask(022);
+  const std::string target = dir.Write("map.fld", "old");
+  ::chmod(target.c_str(), 0600);
+  {
+    FileReplacement first(target);
+    FileReplacement second(target);
+    ASSERT_TRUE(first.Status()) << first.Status().ToString();
+    const std::vector<std::string> names = FilesIn(dir.Path());
+    ASSERT_EQ(names.size(), 3u);
+    for (const std::string& name : names) {
+      if (name == "map.fld") continue;
+      SCOPED_TRACE(name);
+      // Never readable by others, not even while being written.
+      EXPECT_EQ(std::filesystem::status(dir / name).permissions(), static_cast<std::filesystem::perms>(0600));
+      // Far more names than anybody could create in advance.
+      EXPECT_GE(name.size(), std::string("map.fld.tmp").size() + 16);
+    }
+    EXPECT_EQ(TempDir::Read(target), "old");
+    ASSERT_TRUE(first.Commit("new"));
+  }
+  // The second was dropped: its file is gone.
+  EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"map.fld"}));
+  EXPECT_EQ(TempDir::Read(target), "new");
+  EXPECT_EQ(std::filesystem::status(target).permissions(), static_cast<std::filesystem::perms>(0600));
+
+  // A new file gets what the umask leaves, from the start.
+  FileReplacement fresh(dir / "fresh.fld");
+  for (const std::string& name : FilesIn(dir.Path())) {
+    EXPECT_EQ(std::filesystem::status(dir / name).permissions(), static_cast<std::filesystem::perms>(
+                                                                     name == "map.fld" ? 0600 : 0644));
+  }
+}
+
+TEST(ReplaceFile, AWriteThatFailsKeepsTheOldFileAndSaysWhy) {
+  TempDir dir;
+  const std::string target = dir.Write("map.fld", "old");
+  // A file size limit stands in for a full disk; the signal it would raise is ignored.
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 4;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const ReplaceResult result = ReplaceFile(target, "longer than four bytes");
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(result.failure, ReplaceResult::Failure::Write);
+  EXPECT_TRUE(result.OldFileKept());
+  EXPECT_EQ(result.ToString(), "cannot write the new content: File too large");
+  EXPECT_EQ(TempDir::Read(target), "old");
+  EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"map.fld"}));
+}
+
 TEST(ReplaceFile, RefusesWhatItCannotReplaceAndChangesNothing) {
   TempDir dir;
   std::filesystem::create_directory(dir / "folder.fld");
-  EXPECT_FALSE(ReplaceFile(dir / "folder.fld", "x"));
+  EXPECT_EQ(ReplaceFile(dir / "folder.fld", "x").failure, ReplaceResult::Failure::NotAFile);
   EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.fld"));
-  EXPECT_FALSE(ReplaceFile(dir / "no-such-folder/map.fld", "x"));
+  EXPECT_EQ(ReplaceFile(dir / "no-such-folder/map.fld", "x").ToString(),
+            "cannot open the folder: No such file or directory");
   EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"folder.fld"}));
 }
 
