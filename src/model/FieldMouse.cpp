@@ -8,14 +8,18 @@
 namespace quillimer {
 
 // Positions arrive in twips; they are rounded half to even (the default
-// rounding mode) and divided by the tile edge. Only the resulting index is
-// tested against the board, not the column.
+// rounding mode) and divided by the tile edge. A point left or right of the
+// board is off it just as one above or below: tested by index alone, a point
+// past the last column would reach the next row's first cell, and one just
+// above the top row would count as row 0.
 int cField::IndexAt(float X, float Y) const {
-  if (cDim_ == 0) return -1;
-  const auto column = static_cast<long>(std::nearbyint(X)) / cDim_;
-  const auto row = static_cast<long>(std::nearbyint(Y)) / cDim_;
-  const long index = row * Xx_ + column;
-  return index >= 0 && index < CellCount() ? static_cast<int>(index) : -1;
+  const float x = std::nearbyint(X);
+  const float y = std::nearbyint(Y);
+  // Written so that a NaN fails too.
+  const auto edge = static_cast<float>(cDim_);
+  if (!(x >= 0 && y >= 0 && x < static_cast<float>(Xx_) * edge && y < static_cast<float>(Yy_) * edge)) return -1;
+  const long index = static_cast<long>(y) / cDim_ * Xx_ + static_cast<long>(x) / cDim_;
+  return index < CellCount() ? static_cast<int>(index) : -1;
 }
 
 void cField::TogglePressed(int Index) { Cell(Index)->Check(CheckAction::TogglePressed, *this); }
@@ -52,6 +56,10 @@ void cField::Pic_Mousedown(std::int16_t Button, std::int16_t /*shift*/, float X,
 }
 
 void cField::Pic_MouseUp(std::int16_t Button, std::int16_t /*shift*/, float /*X*/, float /*Y*/) {
+  // A button held since before the last Reset is not in the sum: its release
+  // must neither act nor subtract, or the sum would go negative and leave the
+  // new board deaf to every later click.
+  if ((Mouse & Button) == 0) return;
   const int i = Index0;
   if (InBoard(i)) {
     if (Edit_) {

@@ -79,13 +79,58 @@ TEST_F(MouseTest, DraggingCarriesThePressedLookAndOpensOnlyTheLastCell) {
   EXPECT_EQ(board->Cell(23)->Status(), CellStatus::Opened);
 }
 
-TEST_F(MouseTest, DraggingOffTheBoardAboveOrBelowKeepsTheLastCell) {
-  Load({"*.......", "........"});
-  Press(kLeft, 3, 1);
-  board->Pic_MouseMove(0, 0, At(3), -300);
-  board->Pic_MouseMove(0, 0, At(3), At(2));
-  EXPECT_EQ(board->Index0, 11);
-  EXPECT_EQ(board->Cell(11)->Status(), CellStatus::Pressed);
+// Points just off each edge, in twips, on a board of 8 x 2 tiles of 225:
+// 5 pixels (75 twips) beyond the edge, and far beyond it.
+struct OffBoard {
+  const char* edge;
+  float x, y;
+};
+const OffBoard kOffBoard[] = {
+    {"above", 3 * 225 + 112, -75},   {"far above", 3 * 225 + 112, -3000},
+    {"below", 3 * 225 + 112, 2 * 225 + 75}, {"left", -75, 112},
+    {"right", 8 * 225 + 75, 112},    {"right, lower row", 8 * 225 + 75, 225 + 112},
+    {"far right", 40 * 225, 112},
+};
+
+TEST_F(MouseTest, DraggingOffAnyEdgeKeepsTheLastCell) {
+  for (const auto& [edge, x, y] : kOffBoard) {
+    Load({"*.......", "........"});
+    Press(kLeft, 7, 0);
+    board->Pic_MouseMove(0, 0, x, y);
+    EXPECT_EQ(board->Index0, 7) << edge;
+    EXPECT_EQ(Picture(*board), "#######p\n########\n") << edge;
+    Release(kLeft);
+    EXPECT_EQ(board->Cell(7)->Status(), CellStatus::Opened) << edge;
+    EXPECT_EQ(board->Cell(8)->Status(), CellStatus::Covered) << edge;
+  }
+}
+
+TEST_F(MouseTest, APressOffAnyEdgePressesNothing) {
+  for (const auto& [edge, x, y] : kOffBoard) {
+    Load({"*.......", "........"});
+    board->Pic_Mousedown(kLeft, 0, x, y);
+    EXPECT_EQ(Picture(*board), "########\n########\n") << edge;
+    Release(kLeft);
+    EXPECT_EQ(Picture(*board), "########\n########\n") << edge;
+    EXPECT_EQ(board->Mouse, 0) << edge;
+  }
+}
+
+// A chord pulled off the right edge once landed on the next row's first cell
+// and opened a region at the far left.
+TEST_F(MouseTest, AChordPulledOffTheRightEdgeStaysOnItsCell) {
+  std::string pictures[2];
+  for (const bool pulled : {false, true}) {
+    Load({"......F.", ".......o", ".....*.."});
+    Press(kLeft, 7, 1);
+    Press(kRight, 7, 1);
+    if (pulled) board->Pic_MouseMove(0, 0, 8 * 225 + 75, At(1));
+    Release(kLeft);
+    Release(kRight);
+    pictures[pulled] = Picture(*board);
+  }
+  EXPECT_EQ(pictures[1], pictures[0]);
+  EXPECT_EQ(pictures[1], "######F1\n######21\n######1.\n");
 }
 
 TEST_F(MouseTest, ChordWorksWhicheverButtonIsReleasedFirst) {
@@ -171,6 +216,42 @@ TEST_F(MouseTest, APressOffTheBoardIsAnnouncedButTouchesNoCell) {
   EXPECT_EQ(board->Cell(3)->Status(), CellStatus::Pressed);
   Release(kLeft);
   EXPECT_EQ(board->Cell(3)->Status(), CellStatus::Opened);
+}
+
+// A new game dealt while a button is held: the new board takes clicks at
+// once, and the release of the old press does nothing.
+TEST_F(MouseTest, ANewGameForgetsTheButtonsHeldBeforeIt) {
+  const std::vector<std::int16_t> held[] = {{kLeft}, {kRight}, {kLeft, kRight}, {kMiddle}};
+  for (const auto& buttons : held) {
+    Load({"*.......", "........"});
+    for (const auto button : buttons) Press(button, 3, 1);
+    board->Reset();
+    const std::string fresh = Picture(*board);
+    for (const auto button : buttons) Release(button);
+    EXPECT_EQ(Picture(*board), fresh) << buttons.size() << " buttons, first " << buttons[0];
+    EXPECT_EQ(board->FldStatus(), GameStatus::Ready);
+    EXPECT_FALSE(clock.enabled);
+    EXPECT_EQ(board->Mouse, 0);
+
+    Press(kRight, 5, 0);
+    EXPECT_EQ(board->Cell(5)->Status(), CellStatus::Pressed);
+    Release(kRight);
+    EXPECT_EQ(board->Cell(5)->Status(), CellStatus::Flagged);
+  }
+}
+
+// The same while the press is still down: a second button pressed on the new
+// board works alone, and the old button's release leaves it be.
+TEST_F(MouseTest, AButtonPressedAfterANewGameWorksWhileTheOldOneIsStillHeld) {
+  Load({"*.......", "........"});
+  Press(kLeft, 3, 1);
+  board->Reset();
+  Press(kRight, 5, 0);
+  Release(kLeft);
+  EXPECT_EQ(board->Cell(5)->Status(), CellStatus::Pressed);
+  Release(kRight);
+  EXPECT_EQ(board->Cell(5)->Status(), CellStatus::Flagged);
+  EXPECT_EQ(board->Mouse, 0);
 }
 
 }  // namespace
