@@ -1,12 +1,29 @@
 // Starts the real program twice: the second copy ends at once, silently,
-// and the first goes on. Once the first has crashed, leaving its lock
-// behind, the next start runs.
-#include <QLockFile>
+// and the first goes on. Once the first has crashed the next start runs; so
+// does one that finds a pipe in the lock's place.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "ui/SingleInstance.h"
+
+namespace {
+
+// Whether some process holds the lock at path.
+bool LockHeld(const QString& path) {
+  const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+  ::close(fd);
+  return held;
+}
+
+}  // namespace
 
 class SingleCopyTest : public QObject {
   Q_OBJECT
@@ -18,13 +35,15 @@ class SingleCopyTest : public QObject {
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString lock = QDir(runtime.path()).filePath(quillimer::SingleInstance::FileName());
+    // Left by something else: reading it the usual way would wait forever.
+    QCOMPARE(::mkfifo(lock.toLocal8Bit().constData(), 0600), 0);
 
     QProcess first;
     first.setProcessEnvironment(environment);
     first.start(QUILLIMER_PROGRAM, {});
     QVERIFY(first.waitForStarted());
-    const QString lock = QDir(runtime.path()).filePath(quillimer::SingleInstance::FileName());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(LockHeld(lock), 10000);
 
     QProcess second;
     second.setProcessEnvironment(environment);
@@ -38,18 +57,13 @@ class SingleCopyTest : public QObject {
     first.kill();
     QVERIFY(first.waitForFinished(10000));
     QVERIFY(QFile::exists(lock));
+    QVERIFY(!LockHeld(lock));
 
     QProcess third;
     third.setProcessEnvironment(environment);
     third.start(QUILLIMER_PROGRAM, {});
     QVERIFY(third.waitForStarted());
-    const auto lockOwner = [&lock] {
-      qint64 pid = 0;
-      QString host, application;
-      QLockFile(lock).getLockInfo(&pid, &host, &application);
-      return pid;
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), third.processId(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(LockHeld(lock), 10000);
     QCOMPARE(third.state(), QProcess::Running);
     third.kill();
     QVERIFY(third.waitForFinished(10000));
