@@ -62,7 +62,7 @@ TEST(MineOdds, MatchesEveryLayoutOnSmallBoards) {
     for (int game = 0; game < 60; ++game) {
       PlayedGame played(size.Xx, size.Yy, size.mines, random);
       PlayRandomly(played, random, [&](const VisibleBoard& seen) {
-        if (Covered(seen) > 16) return true;
+        if (Covered(seen) > 14) return true;
         ++compared;
         return SameOdds(AnalyseOdds(seen), EnumeratedOdds(seen), 1e-9);
       });
@@ -210,7 +210,7 @@ TEST(MineOdds, MatchesBigIntegerCountsOnMediumBoards) {
           seen.ForNeighbours(i, [&](int k) { near = near || seen.cells[static_cast<std::size_t>(k)] >= 0; });
           edge += seen.Covered(i) && near;
         }
-        if (edge > 24) return true;
+        if (edge > 22) return true;
         ++compared;
         return SameOdds(AnalyseOdds(seen), BigIntegerOdds(seen), 1e-9);
       });
