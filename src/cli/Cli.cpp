@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/BoardPrint.h"
+#include "cli/Generate.h"
 #include "cli/Options.h"
 #include "cli/Step.h"
 #include "files/MineMapFile.h"
@@ -37,6 +38,7 @@ void Install(cField& field) {
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (AsksToGenerate(args)) return RunGenerate(args, out, err);
   const CommandLine command = ParseCommandLine(args);
   if (!command.play) return Refuse(err, command.refusal);
   const PlayOptions& options = *command.play;

@@ -10,7 +10,8 @@ namespace quillimer {
 // menu does, plays the steps and prints the board to out. Returns the exit
 // status: 0; 2 with one line on err and nothing on out when the map or a step
 // is refused; 1 when the board could not be written. args leaves out the
-// program name.
+// program name. With --generate first it writes a new map instead
+// (RunGenerate).
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace quillimer
