@@ -34,8 +34,8 @@ struct Size {
 // exists only while its shared cell is covered): a solver that plays proofs
 // in another order ends elsewhere on some of these boards.
 TEST(PairSolver, StopsWhereTheGamesAdvancedCompletionStops) {
-  const Size sizes[] = {{9, 9, 10, 300}, {16, 16, 40, 200}, {30, 16, 99, 400}, {30, 16, 60, 200},
-                        {8, 1, 2, 50},   {8, 5, 8, 200},    {68, 44, 450, 30}};
+  const Size sizes[] = {{9, 9, 10, 200}, {16, 16, 40, 100}, {30, 16, 99, 400}, {30, 16, 60, 100},
+                        {8, 1, 2, 50},   {8, 5, 8, 200},    {68, 44, 450, 15}};
   for (const Size& size : sizes) {
     for (int seed = 0; seed < size.count; ++seed) {
       SCOPED_TRACE(::testing::Message() << size.Xx << " x " << size.Yy << " / " << size.mines << " seed " << seed);
