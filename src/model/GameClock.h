@@ -4,29 +4,23 @@
 
 namespace quillimer {
 
-// Seconds since midnight as the system clock tells them.
-float SystemSecondsSinceMidnight();
+// Seconds on a clock that never jumps, counted from the first reading in
+// this run. Game time is only ever a difference of two readings, so a wall
+// clock set back, a change to or from daylight saving time or midnight
+// passing mid-game must not show in it.
+float SteadySeconds();
 
-// The board's clock reading: the system's seconds since midnight, made into a
-// count that never goes back. Passing midnight adds a day instead of
-// restarting from 0, and a clock set back a little holds the last reading
-// until it catches up, so a playing time is never negative and never shrinks.
+// The board's clock reading; tests hand in a source of their own.
 class GameClock {
  public:
   using Source = std::function<float()>;
 
-  explicit GameClock(Source source = SystemSecondsSinceMidnight);
+  explicit GameClock(Source source = SteadySeconds) : source_(std::move(source)) {}
 
-  float Reading();
+  float Reading() const { return source_(); }
 
  private:
-  static constexpr float kDay = 86400.0f;
-  // A step back larger than this is taken as passing midnight.
-  static constexpr float kMidnightJump = kDay / 2;
-
   Source source_;
-  float days_ = 0;
-  float last_ = -1;
 };
 
 }  // namespace quillimer

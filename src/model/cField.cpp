@@ -59,11 +59,8 @@ void cField::SetFldStatus(int nFldStatus) {
       EnableField(Edit_);
       break;
     case GameStatus::Playing:
-      if (Edit_) {
-        BankedTime_ = Time();
-      } else if (!clockOn_) {
-        StartTime_ = clock_.Reading();
-      }
+      // In edit mode, switching the clock off banks the time.
+      if (!Edit_ && !clockOn_) StartTime_ = clock_.Reading();
       SwitchClock(!Edit_);
       EnableField(true);
       break;
@@ -82,7 +79,9 @@ void cField::SetEdit(bool nEdit) {
   SetFldStatus(FldStatus_);
 }
 
-float cField::Time() { return clock_.Reading() - StartTime_ + BankedTime_; }
+// The time stands while the clock is off: at the end of a game, and in edit
+// mode, whatever the window shows meanwhile.
+float cField::Time() const { return clockOn_ ? clock_.Reading() - StartTime_ + BankedTime_ : BankedTime_; }
 
 void cField::SetMTot(int nMTot) {
   if (nMTot < 0) throw errors::MTot();
@@ -228,6 +227,7 @@ void cField::RaiseUpdate(int Sign) {
 }
 
 void cField::SwitchClock(bool on) {
+  if (clockOn_ && !on) BankedTime_ = Time();
   clockOn_ = on;
   if (Timer1) Timer1->SetEnabled(on);
 }

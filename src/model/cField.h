@@ -67,7 +67,7 @@ class cField {
   void SetFldStatus(int nFldStatus);
   bool Edit() const { return Edit_; }
   void SetEdit(bool nEdit);
-  float Time();
+  float Time() const;
   int cDim() const { return cDim_; }
   int cAdd() const { return cAdd_; }
   int MCnt() const { return MCnt_; }

@@ -30,10 +30,10 @@ constexpr int Simple = 1, Advanced = 2;
 class cCompute {
  public:
   using ReportHandler = std::function<void(const std::string& Str)>;
-  // Seconds since midnight, for the pass timings of the trace.
+  // Seconds on a steady clock, for the pass timings of the trace.
   using Clock = std::function<float()>;
 
-  explicit cCompute(Clock clock = SystemSecondsSinceMidnight);
+  explicit cCompute(Clock clock = SteadySeconds);
   virtual ~cCompute();
   cCompute(const cCompute&) = delete;
   cCompute& operator=(const cCompute&) = delete;

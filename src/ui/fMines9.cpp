@@ -182,7 +182,8 @@ void fMines9::Field_Update(int Sign) {
     switch (Field_->FldStatus()) {
       case GameStatus::Ready: face = Face::Smiling; break;
       case GameStatus::Playing:
-        Timer1_Timer();
+        // In edit mode the clock stands, and so does the counter.
+        if (Field_->ClockOn()) Timer1_Timer();
         face = Face::Smiling;
         break;
       case GameStatus::Won:
@@ -202,7 +203,9 @@ void fMines9::Field_Update(int Sign) {
 }
 
 void fMines9::Timer1_Timer() {
-  lblTime->setText(QString::number(static_cast<qlonglong>(std::floor(Field_->Time()))));
+  const float time = Field_->Time();
+  lblTime->setText(QString::number(static_cast<qlonglong>(std::floor(time))));
+  Timer1.AimPastNextSecond(time);
 }
 
 void fMines9::imgSmile_Click() { Field_->Reset(); }

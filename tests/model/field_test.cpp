@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
+#include <thread>
 
 #include "ErrorMatchers.h"
 #include "Fakes.h"
@@ -252,32 +254,58 @@ TEST_F(FieldTest, ClockStartsOnFirstMoveAndBanksTimeThroughEditMode) {
   EXPECT_FLOAT_EQ(field.Time(), 2);
 }
 
-TEST(GameClock, CountsOnAcrossMidnightAndNeverStepsBack) {
-  float reading = 86390;
-  GameClock clock([&] { return reading; });
-  const struct {
-    float source, expected;
-  } steps[] = {
-      {86390, 86390},
-      {86399, 86399},
-      {5, 86400 + 5},        // midnight passed
-      {3, 86400 + 5},        // the system clock was set back: hold
-      {20, 86400 + 20},
-      {86000, 86400 + 86000},
-      {1, 2 * 86400 + 1},    // the next midnight
-  };
-  for (const auto& step : steps) {
-    reading = step.source;
-    EXPECT_FLOAT_EQ(clock.Reading(), step.expected) << "source " << step.source;
+// The clock stands while it is off: a finished game keeps its final time,
+// and edit mode holds it however long the player edits.
+TEST_F(FieldTest, TimeStandsWhileTheClockIsOff) {
+  for (const int end : {GameStatus::Won, GameStatus::Lost}) {
+    field.Setup(8, 2, 1, 0, 0);
+    field.SetFldStatus(GameStatus::Playing);
+    now += 37;
+    field.SetFldStatus(end);
+    now += 500;
+    EXPECT_FLOAT_EQ(field.Time(), 37) << "status " << end;
+    field.SetEdit(true);
+    field.SetEdit(false);
+    now += 10;
+    EXPECT_FLOAT_EQ(field.Time(), 37) << "status " << end;
   }
+
+  field.Reset();
+  field.SetFldStatus(GameStatus::Playing);
+  now += 37;
+  field.SetEdit(true);
+  now += 51;
+  field.SetFldStatus(GameStatus::Playing);  // assigned again in edit mode
+  EXPECT_FLOAT_EQ(field.Time(), 37);
+  field.SetEdit(false);
+  now += 3;
+  EXPECT_FLOAT_EQ(field.Time(), 40);
 }
 
-TEST_F(FieldTest, PlayingTimeAcrossMidnightIsNeitherNegativeNorShrinking) {
-  now = 86398;
+// Readings are steady seconds: a game begun long after the last one, at an
+// earlier hour of the day, counts from 0 at once.
+TEST_F(FieldTest, ANewGameHoursLaterCountsFromZero) {
+  now = 82800;  // 23:00 into the run
   field.Setup(8, 2, 1, 0, 0);
   field.SetFldStatus(GameStatus::Playing);
-  now = 2;
-  EXPECT_FLOAT_EQ(field.Time(), 4);
+  now += 60;
+  field.SetFldStatus(GameStatus::Lost);
+  now += 15 * 3600;  // 14:00 the next day
+  field.Reset();
+  field.SetFldStatus(GameStatus::Playing);
+  EXPECT_FLOAT_EQ(field.Time(), 0);
+  now += 2.5f;
+  EXPECT_FLOAT_EQ(field.Time(), 2.5f);
+}
+
+// The real source: never back, and in seconds (a wall clock set back or a
+// daylight-saving change cannot reach it).
+TEST(SteadySeconds, CountsSecondsForward) {
+  const float first = SteadySeconds();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const float second = SteadySeconds();
+  EXPECT_GE(second - first, 0.029f);
+  EXPECT_LT(second - first, 60.0f);
 }
 
 }  // namespace

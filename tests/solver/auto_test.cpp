@@ -18,11 +18,15 @@ using testing::Picture;
 
 // A solver clock that steps by a quarter second at every reading, and a
 // board clock that stands still: each pass then lasts 0.25 s (WaitTick reads
-// three times, the pass end once) at the game time 36000.5.
+// three times, the pass end once) in a game 36000.5 s old.
 class AutoTest : public ::testing::Test {
  protected:
   std::unique_ptr<cField> Board(const std::vector<std::string_view>& rows) {
-    return BuildBoard(rows, GameClock([] { return 36000.5f; }));
+    boardNow_ = 0;
+    auto board = BuildBoard(rows, GameClock([this] { return boardNow_; }));
+    board->SetFldStatus(GameStatus::Playing);
+    boardNow_ = 36000.5f;
+    return board;
   }
   // Runs the job and keeps the lines of the loops, leaving out the texts
   // of the advanced analysis.
@@ -36,6 +40,9 @@ class AutoTest : public ::testing::Test {
     solver.Init(job, board);
     return lines;
   }
+
+ private:
+  float boardNow_ = 0;
 };
 
 TEST_F(AutoTest, NothingToProveStopsAfterOneRound) {

@@ -257,6 +257,24 @@ class CommandsTest : public QObject {
     QTRY_COMPARE(MinesShown(desk.window), QString("99"));
   }
 
+  // The seconds counter stands in edit mode, whatever is clicked or chosen:
+  // the board's clock is off there.
+  void editModeLeavesTheSecondsCounterAlone() {
+    Desk desk;
+    desk.Load(desk.WriteMap("corners.fld", kCornerMines));
+    Click(desk.window, Qt::LeftButton, 9);
+    QCOMPARE(desk.window.Field().FldStatus(), GameStatus::Playing);
+    Child<QLabel>(&desk.window, "lblTime")->setText("37");  // as a tick 37 s into the game left it
+    Item(desk.window, "mnuEdit(0)")->trigger();
+    Click(desk.window, Qt::LeftButton, 10);
+    QTRY_COMPARE(MinesShown(desk.window), QString("3"));
+    Item(desk.window, "mnuEdit(3)")->trigger();
+    QCOMPARE(MinesShown(desk.window), QString("4"));
+    Item(desk.window, "mnuEdit(2)")->trigger();
+    QCOMPARE(MinesShown(desk.window), QString("0"));
+    QCOMPARE(TimeShown(desk.window), QString("37"));
+  }
+
   void addingAMineToAFullBoardDoesNothing() {
     Desk desk;
     desk.Load(desk.WriteMap("full.fld", {"********"}));

@@ -10,6 +10,7 @@
 #include "model/cField.h"
 #include "ui/BoardWidget.h"
 #include "ui/FaceButton.h"
+#include "ui/QtClock.h"
 #include "ui/fMines9.h"
 #include "WindowLookup.h"
 
@@ -55,6 +56,33 @@ class WindowTest : public QObject {
     QVERIFY(!Item(window, "mnuEdit(2)")->isEnabled());
     QVERIFY(!Item(window, "mnuEdit(3)")->isEnabled());
     for (int i : {0, 1, 2, 4, 5}) QVERIFY(Item(window, QString("mnuComp(%1)").arg(i))->isEnabled());
+  }
+
+  // Each tick comes just after the game's next whole second, so the counter
+  // shows n from n to n + 1 seconds, also after a tick that came early.
+  void clockTicksJustPastEachWholeSecond_data() {
+    QTest::addColumn<float>("time");
+    QTest::addColumn<int>("next");
+    QTest::newRow("on time") << 1.0f << 1001;
+    QTest::newRow("late") << 3.25f << 751;
+    QTest::newRow("a little early") << 0.97f << 31;
+    QTest::newRow("a hair early") << 4.9995f << 2;
+  }
+  void clockTicksJustPastEachWholeSecond() {
+    QFETCH(float, time);
+    QFETCH(int, next);
+    quillimer::QtClock clock;
+    clock.SetInterval(1000);
+    clock.AimPastNextSecond(time);
+    QVERIFY(!clock.Enabled());  // a clock that is off stays off
+    clock.SetEnabled(true);
+    QCOMPARE(clock.Timer().interval(), 1000);
+    QCOMPARE(clock.Timer().timerType(), Qt::PreciseTimer);
+    clock.AimPastNextSecond(time);
+    QCOMPARE(clock.Timer().interval(), next);
+    clock.SetEnabled(false);
+    clock.SetEnabled(true);  // a new game's clock counts whole seconds again
+    QCOMPARE(clock.Timer().interval(), 1000);
   }
 
   void menuCaptionsAndShortcuts_data() {
