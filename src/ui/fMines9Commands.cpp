@@ -1,6 +1,7 @@
 // The File, Edit, View, Compute and Help commands.
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
 #include <QUrl>
 #include <array>
@@ -22,6 +23,15 @@ constexpr int kCustomLevel = 11;
 constexpr int kLoadedSize = 2;
 
 void OpenPage(const char* path) { QDesktopServices::openUrl(QUrl(QString(AppInfo::kWebHost) + path)); }
+
+// The read-me lies beside the program in a build or a user's install; a
+// system package keeps /usr/bin for programs and puts it in the data folder.
+QString ReadmePath() {
+  const QString folder = QCoreApplication::applicationDirPath();
+  const QString beside = folder + "/readme.txt";
+  const QString installed = folder + "/../share/quillimer/readme.txt";
+  return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : QFileInfo(installed).absoluteFilePath();
+}
 
 }  // namespace
 
@@ -115,10 +125,8 @@ void fMines9::mnuComp_Click(int Index) {
   Comp->Init(kJobs[Index], *Field_);
 }
 
-// The read-me lies beside the program; without a viewer nothing happens.
-void fMines9::mnuHelp_Click() {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/readme.txt"));
-}
+// Without a viewer nothing happens.
+void fMines9::mnuHelp_Click() { QDesktopServices::openUrl(QUrl::fromLocalFile(ReadmePath())); }
 
 void fMines9::mnuAbout_Click() {
   fAbout about(this);
