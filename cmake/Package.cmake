@@ -9,13 +9,18 @@ set(QUILLIMER_FONT_PACKAGES fonts-wqy-microhei)
 string(TIMESTAMP QUILLIMER_PACKAGE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 set(doc_dir ${CMAKE_CURRENT_BINARY_DIR}/package-doc)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${doc_dir}/changelog @ONLY)
-# Debian keeps the change log compressed, without a time stamp in the header.
-execute_process(COMMAND gzip -9nf ${doc_dir}/changelog RESULT_VARIABLE gzip_result)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/quillimer.6 ${doc_dir}/quillimer.6 COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/quillimer-cli.6 ${doc_dir}/quillimer-cli.6 COPYONLY)
+# Debian keeps the change log and manual pages compressed, without a time
+# stamp in the header.
+execute_process(COMMAND gzip -9nf ${doc_dir}/changelog ${doc_dir}/quillimer.6 ${doc_dir}/quillimer-cli.6
+  RESULT_VARIABLE gzip_result)
 if(NOT gzip_result EQUAL 0)
-  message(FATAL_ERROR "gzip could not compress the package's change log")
+  message(FATAL_ERROR "gzip could not compress the package's documents")
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${doc_dir}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillimer)
+install(FILES ${doc_dir}/quillimer.6.gz ${doc_dir}/quillimer-cli.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillimer)

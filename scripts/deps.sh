@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   clang libclang-rt-14-dev
   dpkg-dev lintian
+  emscripten chromium
 )
 
 missing=()

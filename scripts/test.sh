@@ -23,3 +23,8 @@ if ! bash fuzz/run.sh -max_total_time=20 >build-fuzz/run.log 2>&1; then
   tail -n 60 build-fuzz/run.log
   exit 1
 fi
+
+# The web version: the core built by em++ on every run, the command-line tool
+# under node against the native one, and the page in headless Chromium.
+bash scripts/web.sh build-web/site >/dev/null
+bash tests/web/run.sh build-web/site build/src/cli/quillimer-cli build-web/page.png

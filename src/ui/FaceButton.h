@@ -3,17 +3,9 @@
 #include <QWidget>
 
 #include "ui/TileImages.h"
+#include "ui/WindowRules.h"
 
 namespace quillimer {
-
-// Bitmap ids of the faces.
-namespace Face {
-constexpr int Won = 200;
-constexpr int Smiling = 201;
-constexpr int Startled = 202;
-constexpr int Staring = 203;
-constexpr int Screaming = 204;
-}  // namespace Face
 
 // The face above the board: shows one face picture and reports clicks.
 class FaceButton : public QWidget {

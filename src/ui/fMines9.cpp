@@ -10,6 +10,7 @@
 #include "ui/FaceButton.h"
 #include "ui/MenuItems.h"
 #include "ui/QtFileDialog.h"
+#include "ui/WindowRules.h"
 
 namespace quillimer {
 namespace {
@@ -153,14 +154,9 @@ void fMines9::LayOut() {
 // Each tile size suits a range of column counts, so that the board stays
 // within about 1024 pixels and is not too small to play.
 void fMines9::EnableSizes() {
-  struct SizeRange {
-    int fewest, most;
-  };
-  static constexpr std::array<SizeRange, 4> kColumns{{{50, 255}, {30, 128}, {16, 68}, {6, 33}}};
   for (int i = 0; i < 4; ++i) mnuView[i]->setEnabled(false);
-  const int columns = Field_->Xx();
   for (int i = 0; i < 4; ++i) {
-    if (columns >= kColumns[i].fewest && columns <= kColumns[i].most) mnuView[i]->setEnabled(true);
+    if (SizeSuitsColumns(i, Field_->Xx())) mnuView[i]->setEnabled(true);
   }
 }
 

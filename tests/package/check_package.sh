@@ -23,6 +23,8 @@ for entry in \
   "-rw-r--r-- ./usr/share/applications/quillimer.desktop" \
   "-rw-r--r-- ./usr/share/icons/hicolor/32x32/apps/quillimer.png" \
   "-rw-r--r-- ./usr/share/icons/hicolor/256x256/apps/quillimer.png" \
+  "-rw-r--r-- ./usr/share/man/man6/quillimer.6.gz" \
+  "-rw-r--r-- ./usr/share/man/man6/quillimer-cli.6.gz" \
   "-rw-r--r-- ./usr/share/doc/quillimer/copyright"; do
   grep -qxF -- "$entry" "$work/contents" || fail "missing or wrong mode: $entry"
 done

@@ -1,0 +1,151 @@
+#include "web/WebWindow.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "model/BoardSurface.h"
+#include "model/ClockControl.h"
+#include "ui/Levels.h"
+
+namespace quillimer {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kNewGame = 0;
+constexpr int kExpert = 4;
+constexpr int kCustom = 11;
+
+float ToTwips(double pixels) { return static_cast<float>(pixels * kTwipsPerPixel); }
+
+}  // namespace
+
+WebWindow::WebWindow(BoardSurface& surface, ClockControl& clock, BusyPointer& busy) : surface_(surface) {
+  Field_.SetListener(this);
+  Field_.Pic = &surface;
+  Field_.Timer1 = &clock;
+  Comp_.SetBusyPointer(&busy);
+}
+
+void WebWindow::Load() {
+  Field_.Setup(30, 16, 1, 0, 2);
+  mnuGame_Click(kExpert);
+}
+
+bool WebWindow::TakesMouse() const { return surface_.Enabled(); }
+
+void WebWindow::MouseDown(std::int16_t button, double x, double y) {
+  if (TakesMouse()) Field_.Pic_Mousedown(button, 0, ToTwips(x), ToTwips(y));
+}
+
+void WebWindow::MouseUp(std::int16_t button, double x, double y) {
+  if (TakesMouse()) Field_.Pic_MouseUp(button, 0, ToTwips(x), ToTwips(y));
+}
+
+void WebWindow::MouseMove(std::int16_t buttons, double x, double y) {
+  if (TakesMouse()) Field_.Pic_MouseMove(buttons, 0, ToTwips(x), ToTwips(y));
+}
+
+void WebWindow::mnuGame_Click(int Index) {
+  if (Index == kNewGame) {
+    Field_.Reset();
+    return;
+  }
+  const auto level = std::find_if(kLevels.begin(), kLevels.end(), [Index](const Level& l) { return l.index == Index; });
+  if (level == kLevels.end()) return;
+  Field_.Setup(level->columns, level->rows, level->mines, Field_.View(), Field_.Size());
+  checkedLevel_ = Index;
+}
+
+// The dialog lets only digits through, so no negative count arrives here.
+void WebWindow::Custom(int x0, int y0, int m0) {
+  Field_.Setup(x0, y0, std::max(m0, 0), Field_.View(), Field_.Size());
+  checkedLevel_ = kCustom;
+}
+
+void WebWindow::mnuView_Click(int Index) {
+  if (Index >= 0 && Index <= 3) {
+    if (!SizeEnabled(Index)) return;
+    Field_.SetSize(Index);
+  } else if (Index >= 5 && Index <= 7) {
+    Field_.SetView(Index - 5);
+  } else {
+    return;
+  }
+  Field_.Pic_Paint();
+}
+
+void WebWindow::mnuComp_Click(int Index) {
+  static constexpr std::array<int, 6> kJobs{Job::Simple, Job::Advanced, Job::ChordAll, -1, Job::AutoSimple,
+                                            Job::AutoAdvanced};
+  if (Index < 0 || Index >= static_cast<int>(kJobs.size()) || kJobs[Index] < 0 || !ComputeEnabled()) return;
+  Comp_.Init(kJobs[Index], Field_);
+}
+
+void WebWindow::mnuEdit_Click(int Index) {
+  switch (Index) {
+    case 0:
+      Field_.SetEdit(!Field_.Edit());
+      Field_.Pic_Paint();
+      break;
+    case 2:
+      if (!Field_.Edit()) return;
+      for (int i = 0; cCell* cell = Field_.Cell(i); ++i) cell->SetMine(false);
+      Field_.SetMTot(0);
+      Field_.CntM();
+      Field_.CntNr();
+      Field_.CntO();
+      Field_.Pic_Paint();
+      ShowUpdate(1);
+      break;
+    case 3:
+      // A board mined everywhere has no cell left for another mine.
+      if (!Field_.Edit() || !Field_.AddMine()) return;
+      Field_.SetMTot(Field_.MTot() + 1);
+      Field_.CntNr();
+      Field_.CntM();
+      Field_.Pic_Paint();
+      ShowUpdate(1);
+      break;
+    default: break;
+  }
+}
+
+void WebWindow::Timer1_Timer() { seconds_ = static_cast<int>(std::floor(Field_.Time())); }
+
+bool WebWindow::SizeEnabled(int size) const { return SizeSuitsColumns(size, Field_.Xx()); }
+
+bool WebWindow::ComputeEnabled() const { return surface_.Enabled(); }
+
+// Falls back from a tile size that does not suit the board's width, going
+// down one size at a time; setting the new size calls this again.
+void WebWindow::ChangeSize() {
+  int s = Field_.Size();
+  while (!SizeEnabled(s)) s = (s + 3) % 4;
+  if (s != Field_.Size()) Field_.SetSize(s);
+}
+
+void WebWindow::Update(int& Sign) {
+  if (Sign == 0) {
+    face_ = Face::Startled;
+    return;
+  }
+  switch (Field_.FldStatus()) {
+    case GameStatus::Ready: face_ = Face::Smiling; break;
+    case GameStatus::Playing:
+      Timer1_Timer();
+      face_ = Face::Smiling;
+      break;
+    case GameStatus::Won:
+      Timer1_Timer();
+      face_ = Face::Won;
+      break;
+    case GameStatus::Lost: face_ = Face::Screaming; break;
+    default:
+      seconds_ = 0;
+      face_ = Face::Staring;
+      break;
+  }
+}
+
+}  // namespace quillimer

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/FieldListener.h"
+#include "model/cField.h"
+#include "solver/cCompute.h"
+#include "ui/WindowRules.h"
+
+namespace quillimer {
+
+class BoardSurface;
+class BusyPointer;
+class ClockControl;
+
+// The web page's main window: the board, the solver and what the window keeps
+// around them (face, counters, check marks, enabled items), without Qt. The
+// page hands it a surface and a clock of its own, sends it the board's mouse
+// events and the menu commands, and reads back what to show.
+class WebWindow : public FieldListener {
+ public:
+  WebWindow(BoardSurface& surface, ClockControl& clock, BusyPointer& busy);
+
+  // The start-up sequence: a 30 x 16 board of 15-pixel tiles, then Expert.
+  void Load();
+
+  // The board's mouse, in pixels of the surface. A disabled surface (a game
+  // won or lost) takes nothing, as the window's surface does.
+  void MouseDown(std::int16_t button, double x, double y);
+  void MouseUp(std::int16_t button, double x, double y);
+  void MouseMove(std::int16_t buttons, double x, double y);
+
+  void FaceClick() { Field_.Reset(); }
+  void mnuGame_Click(int Index);
+  // The custom level's values as the dialog hands them back.
+  void Custom(int x0, int y0, int m0);
+  void mnuView_Click(int Index);
+  void mnuComp_Click(int Index);
+  void mnuEdit_Click(int Index);
+  // The clock's tick: the seconds counter shows the board's time.
+  void Timer1_Timer();
+
+  // What the page shows.
+  int FaceId() const { return face_; }
+  int MineCount() const { return Field_.MCnt(); }
+  int Seconds() const { return seconds_; }
+  bool SizeEnabled(int size) const;
+  int CheckedLevel() const { return checkedLevel_; }
+  bool ComputeEnabled() const;
+  cField& Field() { return Field_; }
+
+  void ChangeXx() override {}
+  void ChangeSize() override;
+  void Update(int& Sign) override;
+
+ private:
+  void ShowUpdate(int Sign) { Update(Sign); }
+  bool TakesMouse() const;
+
+  BoardSurface& surface_;
+  cField Field_;
+  cCompute Comp_;
+  int face_ = Face::Smiling;
+  int seconds_ = 0;
+  int checkedLevel_ = -1;
+};
+
+}  // namespace quillimer
