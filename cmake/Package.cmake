@@ -4,7 +4,7 @@
 
 # The fonts the window names for its counters and texts; the libraries'
 # packages come from dpkg-shlibdeps.
-set(QUILLIMER_FONT_PACKAGES fonts-wqy-microhei)
+set(QUILLIMER_FONT_PACKAGES fonts-wqy-microhei fonts-dejavu-core)
 
 string(TIMESTAMP QUILLIMER_PACKAGE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 set(doc_dir ${CMAKE_CURRENT_BINARY_DIR}/package-doc)
