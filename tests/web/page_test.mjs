@@ -106,6 +106,19 @@ try {
   await menu("游戏", "新手");
   check(String(await canvasSize()) === "279,279", "Beginner: 9 x 9 tiles of 31 pixels");
   check((await shown()).join("") === "#".repeat(81), "Beginner shows 81 covered tiles");
+  // A drag carries the pressed look along; the release opens where it ends.
+  {
+    const box = await (await page.$("#Picture1")).boundingBox();
+    await page.mouse.move(box.x + 15, box.y + 15);
+    await page.mouse.down();
+    check(await faceId() === 202, "a press on the board shows the startled face");
+    await page.mouse.move(box.x + 3.5 * 31, box.y + 3.5 * 31, { steps: 4 });
+    const dragged = await core();
+    check(dragged[0][0] === "#" && dragged[3][3] === "p", "dragging moves the pressed look to the cell under the pointer");
+    await page.mouse.move(box.x + 3.5 * 31, box.y + 400);
+    await page.mouse.up();
+    check(![..."#p"].includes((await core())[3][3]) && await faceId() !== 202, "the release below the board opens the last cell reached");
+  }
   await menu("游戏", "精神病患者");
   check(String(await canvasSize()) === "1020,664", "the largest level: 255 x 166 tiles of 4 pixels");
   await menu("视图", "显示数字");
@@ -146,7 +159,7 @@ try {
   await menu("游戏", "专家");
   await menu("视图", "一般");
   const ended = [];
-  for (let games = 0; games < 30 && !ended.includes(200); games++) {
+  for (let games = 0; games < 60 && !ended.includes(200); games++) {
     await page.click("#imgSmile");
     await cellClick(15, 8);
     for (let moves = 0; moves < 200 && await faceId() === 201; moves++) {
