@@ -47,7 +47,7 @@ class LeaveOneOut {
   static std::vector<T> Multiply(const std::vector<T>& a, const std::vector<T>& b) {
     std::vector<T> out(a.size() + b.size() - 1, T{});
     for (std::size_t i = 0; i < a.size(); ++i) {
-      if (!a[i]) continue;
+      if (a[i] == T{}) continue;
       for (std::size_t j = 0; j < b.size(); ++j) Add(out[i + j], a[i], b[j]);
     }
     Scale(out);
@@ -58,7 +58,7 @@ class LeaveOneOut {
   static std::vector<T> Correlate(const std::vector<T>& f, const std::vector<T>& w, std::size_t length) {
     std::vector<T> out(length, T{});
     for (std::size_t v = 0; v < f.size(); ++v) {
-      if (!f[v]) continue;
+      if (f[v] == T{}) continue;
       for (std::size_t j = 0; j < length && j + v < w.size(); ++j) Add(out[j], f[v], w[j + v]);
     }
     Scale(out);
