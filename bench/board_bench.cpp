@@ -22,8 +22,9 @@ struct LargestBoard {
     widget.show();
     QApplication::processEvents();
   }
+  quillimer::Random random{1};
   BoardWidget widget;
-  cField field;
+  cField field{random};
 };
 
 // The board paints every tile into the widget's retained image.

@@ -1,7 +1,6 @@
 // Building and opening the largest boards.
 #include <benchmark/benchmark.h>
 
-#include "model/Random.h"
 #include "model/cField.h"
 
 namespace {
@@ -10,8 +9,8 @@ using quillimer::cField;
 
 // Setup with Reset of the largest level: 255 x 166 cells, 8466 mines.
 void BM_SetupLargestLevel(benchmark::State& state) {
-  cField field;
-  quillimer::Random::Seed(1);
+  quillimer::Random random(1);
+  cField field(random);
   for (auto _ : state) {
     field.Setup(255, 166, 8466, 0, 0);
     benchmark::DoNotOptimize(field.MCnt());
@@ -21,7 +20,8 @@ BENCHMARK(BM_SetupLargestLevel)->Unit(benchmark::kMillisecond);
 
 // One click that opens all 42,330 cells of an empty largest board.
 void BM_FloodFillEmptyLargestBoard(benchmark::State& state) {
-  cField field;
+  quillimer::Random random(1);
+  cField field(random);
   for (auto _ : state) {
     state.PauseTiming();
     field.Setup(255, 166, 0, 0, 0);

@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(map.Yy >= cField::kMinYy && map.Yy <= cField::kMaxYy);
   Require(map.Mines.size() == static_cast<std::size_t>(map.Xx * map.Yy));
 
-  auto field = BuildField(map, "fuzz.fld");
+  Random random(1);
+  auto field = BuildField(map, "fuzz.fld", random);
   const std::string written = WriteMineMap(*field);
   // A map is its lines, plus at most the one byte that is never read.
   Require(written.size() == size || written.size() + 1 == size);

@@ -57,7 +57,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
   const MineMapResult map = LoadMineMapFile(path);
   if (!map) return Refuse(err, path + ": " + map.refusal.ToString());
-  const auto field = BuildField(*map.map, std::filesystem::path(path).filename().string());
+  // Every board holds a generator; no step of the tool draws from it.
+  Random random(ClockSeed());
+  const auto field = BuildField(*map.map, std::filesystem::path(path).filename().string(), random);
   for (const GivenStep& given : steps) {
     if (!OnBoard(given.step, field->Xx(), field->Yy())) {
       return Refuse(err, "step '" + given.text + "': the cell lies outside the " + std::to_string(field->Xx()) +

@@ -76,8 +76,8 @@ std::string WriteMineMap(cField& nField) {
   return text;
 }
 
-std::unique_ptr<cField> BuildField(const MineMap& map, const std::string& Tag) {
-  auto field = std::make_unique<cField>();
+std::unique_ptr<cField> BuildField(const MineMap& map, const std::string& Tag, Random& random) {
+  auto field = std::make_unique<cField>(random);
   field->SetXx(map.Xx);
   field->SetYy(map.Yy);
   const int count = map.Xx * map.Yy;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/MineMap.h"
+#include "model/Random.h"
 
 namespace quillimer {
 
@@ -17,8 +18,9 @@ MineMapResult LoadMineMapFile(const std::string& path);
 // per row, each ending in CR LF.
 std::string WriteMineMap(cField& nField);
 
-// A new board holding the map's mines, every cell covered, named Tag. It has
-// no surface or clock yet; the caller attaches them and starts it.
-std::unique_ptr<cField> BuildField(const MineMap& map, const std::string& Tag);
+// A new board holding the map's mines, every cell covered, named Tag, that
+// lays any further mine from random. It has no surface or clock yet; the
+// caller attaches them and starts it.
+std::unique_ptr<cField> BuildField(const MineMap& map, const std::string& Tag, Random& random);
 
 }  // namespace quillimer

@@ -51,13 +51,13 @@ bool cFile::SaveFld(cField& nField, FileDialog& Cdl) {
   }
 }
 
-std::unique_ptr<cField> cFile::LoadFld(FileDialog& Cdl) {
+std::unique_ptr<cField> cFile::LoadFld(FileDialog& Cdl, Random& random) {
   try {
     const auto path = Cdl.Show(LoadSettings());
     if (!path) return nullptr;
     const MineMapResult result = LoadMineMapFile(*path);
     if (!result) return nullptr;
-    return BuildField(*result.map, std::filesystem::path(*path).filename().string());
+    return BuildField(*result.map, std::filesystem::path(*path).filename().string(), random);
   } catch (...) {
     return nullptr;
   }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "files/FileDialog.h"
+#include "model/Random.h"
 
 namespace quillimer {
 
@@ -16,9 +17,9 @@ class cFile {
   // Writes the board's mines to the chosen file; a failed save leaves an
   // existing file as it was.
   bool SaveFld(cField& nField, FileDialog& Cdl);
-  // A new board built from the chosen file, named after it; the caller
-  // attaches its surface and clock and starts it.
-  std::unique_ptr<cField> LoadFld(FileDialog& Cdl);
+  // A new board built from the chosen file, named after it, drawing from
+  // random; the caller attaches its surface and clock and starts it.
+  std::unique_ptr<cField> LoadFld(FileDialog& Cdl, Random& random);
 };
 
 }  // namespace quillimer

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace quillimer {
 
-// The program's one uniform random generator.
-namespace Random {
+// The random generator. A program seeds one at start and hands it to every
+// board it builds; a test or a tool may seed its own for reproducible boards.
+using Random = std::mt19937;
 
-// Seeds the generator from the system clock.
-void Randomize();
-// Seeds it with a fixed value, for reproducible boards.
-void Seed(std::uint32_t seed);
+// A seed from the system clock.
+std::uint32_t ClockSeed();
+
 // The next value u with 0 <= u < 1, in single precision.
-float Next();
+float NextUniform(Random& random);
 
-}  // namespace Random
 }  // namespace quillimer

@@ -7,7 +7,6 @@
 #include "model/ClockControl.h"
 #include "model/Error.h"
 #include "model/FieldListener.h"
-#include "model/Random.h"
 
 namespace quillimer {
 namespace {
@@ -20,9 +19,7 @@ constexpr std::array<TileSize, 4> kTileSizes{{{60, 0}, {120, 20}, {225, 40}, {46
 
 }  // namespace
 
-cField::cField(GameClock clock) : Pool_(1), Cells_(1), clock_(std::move(clock)) {
-  Random::Randomize();
-}
+cField::cField(Random& random, GameClock clock) : Pool_(1), Cells_(1), random_(random), clock_(std::move(clock)) {}
 
 void cField::SetXx(int nXx) {
   if (nXx >= kMinXx && nXx <= kMaxXx) Xx_ = nXx;
@@ -169,7 +166,7 @@ void cField::SetNgh(int Index) {
 bool cField::AddMine() {
   if (Candidates_.Empty()) return false;
   const int n = Candidates_.Count() - 1;
-  const double u = Random::Next();
+  const double u = NextUniform(random_);
   const int r = static_cast<int>(u * (n + 0.99999999));
   const int c = Candidates_.TakeAt(r);
   Cell(c)->Init(c, Xx_, true);

@@ -7,6 +7,7 @@
 
 #include "model/CandidatePool.h"
 #include "model/GameClock.h"
+#include "model/Random.h"
 #include "model/StatusCensus.h"
 #include "model/cCell.h"
 
@@ -40,7 +41,8 @@ class cField {
   static constexpr int kMinXx = 8, kMaxXx = 255;
   static constexpr int kMinYy = 1, kMaxYy = 166;
 
-  explicit cField(GameClock clock = GameClock());
+  // The board draws its mines from random, which must outlive it.
+  explicit cField(Random& random, GameClock clock = GameClock());
   cField(const cField&) = delete;
   cField& operator=(const cField&) = delete;
 
@@ -148,6 +150,7 @@ class cField {
   std::vector<cCell*> Cells_;
   std::vector<std::shared_ptr<cCell>> Adopted_;
   CandidatePool Candidates_;
+  Random& random_;
   GameClock clock_;
   float StartTime_ = 0;
   float BankedTime_ = 0;

@@ -54,7 +54,7 @@ QLabel* MakeCounter(QWidget* parent, const QString& caption, int left) {
 
 }  // namespace
 
-fMines9::fMines9(QWidget* parent) : QMainWindow(parent) {
+fMines9::fMines9(std::uint32_t seed, QWidget* parent) : QMainWindow(parent), random_(seed) {
   setWindowTitle("Quillimer");
   setCentralWidget(new QWidget(this));
   // The window takes exactly the size its contents ask for.
@@ -68,7 +68,7 @@ fMines9::fMines9(QWidget* parent) : QMainWindow(parent) {
 // Every start is the same: a new Expert board at 15-pixel tiles.
 void fMines9::Load() {
   lblTime->setText("0");
-  Field_ = std::make_unique<cField>();
+  Field_ = std::make_unique<cField>(random_);
   AttachField();
   Comp = std::make_unique<cCompute>();
   Comp->SetBusyPointer(&busyPointer_);

@@ -2,10 +2,12 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "files/FileDialog.h"
 #include "model/FieldListener.h"
+#include "model/Random.h"
 #include "ui/QtBusyPointer.h"
 #include "ui/QtClock.h"
 
@@ -27,7 +29,9 @@ class fMines9 : public QMainWindow, private FieldListener {
   Q_OBJECT
 
  public:
-  explicit fMines9(QWidget* parent = nullptr);
+  // Every board of the window draws its mines from one generator, seeded
+  // with seed.
+  explicit fMines9(std::uint32_t seed, QWidget* parent = nullptr);
   ~fMines9() override;
 
   cField& Field() { return *Field_; }
@@ -82,6 +86,7 @@ class fMines9 : public QMainWindow, private FieldListener {
   void LayOut();
   void CheckLevel(int Index);
 
+  Random random_;
   std::unique_ptr<cField> Field_;
   std::unique_ptr<cCompute> Comp;
   QtBusyPointer busyPointer_;

@@ -80,7 +80,7 @@ void fMines9::MarkEdit() {
 void fMines9::mnuFile_Click(int Index) {
   switch (Index) {
     case 0:
-      if (std::unique_ptr<cField> loaded = cFile().LoadFld(*CommonDialog1)) InstallField(std::move(loaded));
+      if (std::unique_ptr<cField> loaded = cFile().LoadFld(*CommonDialog1, random_)) InstallField(std::move(loaded));
       break;
     case 1: cFile().SaveFld(*Field_, *CommonDialog1); break;
     case 3: close(); break;

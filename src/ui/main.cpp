@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "model/Random.h"
 #include "ui/Icons.h"
 #include "ui/QtTranslations.h"
 #include "ui/SingleInstance.h"
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   quillimer::InstallQtTranslations(app);
   QApplication::setWindowIcon(quillimer::WindowIcon());
-  quillimer::fMines9 window;
+  quillimer::fMines9 window(quillimer::ClockSeed());
   // The last step of starting: only one copy runs, and a second one ends
   // here, silently, before its window shows.
   quillimer::SingleInstance instance;

@@ -32,10 +32,11 @@ class ScriptedDialog : public FileDialog {
 using Filters = std::vector<std::pair<std::string, std::string>>;
 
 TEST(cFile, AsksWithTheSaveAndOpenDialogSettings) {
+  Random random(1);
   ScriptedDialog dialog(std::nullopt);
   auto board = BuildBoard({"........"});
   cFile().SaveFld(*board, dialog);
-  cFile().LoadFld(dialog);
+  cFile().LoadFld(dialog, random);
   ASSERT_EQ(dialog.asked.size(), 2u);
 
   const FileDialogSettings& save = dialog.asked[0];
@@ -60,13 +61,15 @@ TEST(cFile, AsksWithTheSaveAndOpenDialogSettings) {
 }
 
 TEST(cFile, CancellingEitherDialogFailsAndTouchesNothing) {
+  Random random(1);
   ScriptedDialog cancel(std::nullopt);
   auto board = BuildBoard({"*......."});
   EXPECT_FALSE(cFile().SaveFld(*board, cancel));
-  EXPECT_EQ(cFile().LoadFld(cancel), nullptr);
+  EXPECT_EQ(cFile().LoadFld(cancel, random), nullptr);
 }
 
 TEST(cFile, SavedBoardLoadsBackWithItsMinesAllCoveredAndNamedAfterTheFile) {
+  Random random(1);
   TempDir dir;
   auto board = BuildBoard({
       "*.o.....F",
@@ -78,7 +81,7 @@ TEST(cFile, SavedBoardLoadsBackWithItsMinesAllCoveredAndNamedAfterTheFile) {
   EXPECT_EQ(TempDir::Read(dir / "my map.fld"), "100000001\r\n000000010\r\n000000001\r\n");
 
   ScriptedDialog from(dir / "my map.fld");
-  auto loaded = cFile().LoadFld(from);
+  auto loaded = cFile().LoadFld(from, random);
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->Xx(), 9);
   EXPECT_EQ(loaded->Yy(), 3);
@@ -90,16 +93,17 @@ TEST(cFile, SavedBoardLoadsBackWithItsMinesAllCoveredAndNamedAfterTheFile) {
 }
 
 TEST(cFile, LoadsAnyFileNameAndRefusesBadContent) {
+  Random random(1);
   TempDir dir;
   ScriptedDialog odd(dir.Write("notes.txt", "00000000\r\n"));
-  auto loaded = cFile().LoadFld(odd);
+  auto loaded = cFile().LoadFld(odd, random);
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->Tag, "notes.txt");
 
   ScriptedDialog bad(dir.Write("bad.fld", "00000000\n"));
-  EXPECT_EQ(cFile().LoadFld(bad), nullptr);
+  EXPECT_EQ(cFile().LoadFld(bad, random), nullptr);
   ScriptedDialog missing(dir / "missing.fld");
-  EXPECT_EQ(cFile().LoadFld(missing), nullptr);
+  EXPECT_EQ(cFile().LoadFld(missing, random), nullptr);
 }
 
 TEST(cFile, AFailedSaveLeavesTheOldFileWhole) {
@@ -107,7 +111,8 @@ TEST(cFile, AFailedSaveLeavesTheOldFileWhole) {
   const std::string old = "11111111\r\n";
   const std::string target = dir.Write("keep.fld", old);
   // Sized but never dimensioned: the board has no cells to write.
-  cField broken;
+  Random random(1);
+  cField broken(random);
   broken.SetXx(8);
   broken.SetYy(2);
   ScriptedDialog dialog(target);

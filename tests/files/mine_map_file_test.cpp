@@ -45,7 +45,8 @@ TEST(WriteMineMap, WritesMinesNotWhatThePlayerSees) {
 TEST(BuildField, GivesACoveredReadyBoardWithCountsAndNeighbours) {
   MineMap map{8, 2, {}};
   for (char c : std::string("1100000000000001")) map.Mines.push_back(c == '1');
-  auto board = BuildField(map, "maze.fld");
+  Random random(1);
+  auto board = BuildField(map, "maze.fld", random);
 
   EXPECT_EQ(board->Xx(), 8);
   EXPECT_EQ(board->Yy(), 2);
@@ -206,6 +207,19 @@ TEST(ReplaceFile, AWriteThatFailsKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(result.ToString(), "cannot write the new content: File too large");
   EXPECT_EQ(TempDir::Read(target), "old");
   EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"map.fld"}));
+}
+
+// Every board draws from the generator it is given. Building one, or one
+// for a loaded map, draws nothing and seeds nothing, so the game that
+// follows deals what it would have dealt without them.
+TEST(BuildField, LeavesTheGeneratorAsItWas) {
+  Random shared(5), untouched(5);
+  cField game(shared), reference(untouched);
+  const cField another(shared);
+  BuildField(MineMap{8, 1, std::vector<bool>(8, true)}, "full.fld", shared);
+  game.Setup(30, 16, 99, 0, 0);
+  reference.Setup(30, 16, 99, 0, 0);
+  for (int i = 0; i < 480; ++i) ASSERT_EQ(game.Cell(i)->Mine(), reference.Cell(i)->Mine()) << "cell " << i;
 }
 
 TEST(ReplaceFile, RefusesWhatItCannotReplaceAndChangesNothing) {

@@ -21,13 +21,14 @@ using testing::RecordingSurface;
 // A board wired to recording fakes, with a clock the test turns by hand.
 class FieldTest : public ::testing::Test {
  protected:
-  FieldTest() : field(GameClock([this] { return now; })) {
+  FieldTest() : field(random, GameClock([this] { return now; })) {
     field.Pic = &surface;
     field.Timer1 = &clock;
     field.SetListener(&listener);
   }
 
   float now = 1000;
+  Random random{1};
   RecordingSurface surface;
   FakeClockControl clock;
   RecordingListener listener;
@@ -164,9 +165,9 @@ TEST_F(FieldTest, MinesAreDrawnFromTheAscendingCandidateList) {
     field.SetXx(40);
     field.SetYy(25);
     field.SetMTot(300);
-    Random::Seed(seed);
+    Random probe(seed);
     std::vector<float> draws(300);
-    for (float& u : draws) u = Random::Next();
+    for (float& u : draws) u = NextUniform(probe);
 
     std::vector<int> candidates(1000);
     std::iota(candidates.begin(), candidates.end(), 0);
@@ -178,7 +179,7 @@ TEST_F(FieldTest, MinesAreDrawnFromTheAscendingCandidateList) {
       candidates.erase(candidates.begin() + r);
     }
 
-    Random::Seed(seed);
+    random.seed(seed);
     field.Reset();
     for (int i = 0; i < 1000; ++i) ASSERT_EQ(field.Cell(i)->Mine(), expected[i]) << "cell " << i << " seed " << seed;
     EXPECT_EQ(field.Candidates(), candidates);

@@ -81,9 +81,9 @@ void RecursiveChkCell(cField& board, int index) {
 TEST(FloodFill, OpensCellsInTheSameOrderAsTheRecursiveWalk) {
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     RecordingSurface walked, recursed;
-    cField board, reference;
+    Random boardRandom(seed), referenceRandom(seed);
+    cField board(boardRandom), reference(referenceRandom);
     for (auto [field, surface] : {std::pair{&board, &walked}, std::pair{&reference, &recursed}}) {
-      Random::Seed(seed);
       field->Setup(16, 12, static_cast<int>(seed % 20), 0, 0);
       field->Pic = surface;
       surface->paints.clear();
@@ -98,7 +98,8 @@ TEST(FloodFill, OpensCellsInTheSameOrderAsTheRecursiveWalk) {
 }
 
 TEST(FloodFill, EmptiesTheLargestBoardWithoutDeepRecursion) {
-  cField board;
+  Random random(1);
+  cField board(random);
   board.Setup(255, 166, 0, 0, 0);
   board.ChkCell(255 * 83 + 127);
   for (int i = 0; i < board.CellCount(); ++i) ASSERT_EQ(board.Cell(i)->Status(), CellStatus::Opened);

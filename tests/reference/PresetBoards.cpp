@@ -8,8 +8,10 @@
 namespace quillimer::reference {
 
 std::unique_ptr<cField> OpenedRandomBoard(const Level& level, std::uint32_t seed, GameClock clock) {
-  auto field = std::make_unique<cField>(std::move(clock));
-  Random::Seed(seed);
+  // The boards outlive this call, and so must the generator they hold.
+  static Random random;
+  random.seed(seed);
+  auto field = std::make_unique<cField>(random, std::move(clock));
   field->Setup(level.columns, level.rows, level.mines, 0, 0);
   const int count = field->CellCount();
   std::mt19937 pick(seed);

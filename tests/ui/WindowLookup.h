@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QStringList>
 #include <QTest>
+#include <cstdint>
 
 #include "model/cField.h"
 #include "ui/BoardWidget.h"
@@ -13,6 +14,9 @@
 #include "ui/fMines9.h"
 
 namespace quillimer::testing {
+
+// The seed of the windows the tests build, so that their boards repeat.
+constexpr std::uint32_t kSeed = 7;
 
 template <class T>
 T* Child(QObject* parent, const QString& name) {

@@ -68,7 +68,7 @@ struct Desk {
   }
 
   QTemporaryDir folder;
-  fMines9 window;
+  fMines9 window{kSeed};
   AnsweringDialog* dialog = nullptr;
 };
 
@@ -76,6 +76,15 @@ QByteArray ReadFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll();
+}
+
+// Where the window's board holds its mines.
+QList<int> Mines(fMines9& window) {
+  QList<int> mined;
+  for (int i = 0; i < window.Field().CellCount(); ++i) {
+    if (window.Field().Cell(i)->Mine()) mined << i;
+  }
+  return mined;
 }
 
 const QStringList kCornerMines = {
@@ -97,6 +106,19 @@ class CommandsTest : public QObject {
   QList<QUrl> openedUrls;
 
  private slots:
+  // The window's one generator: the same seed deals the same boards, and
+  // loading a map draws nothing from it.
+  void boardsFollowTheWindowsSeed() {
+    Desk loading;
+    fMines9 plain{kSeed};
+    QCOMPARE(Mines(loading.window), Mines(plain));
+    loading.Load(loading.WriteMap("corners.fld", kCornerMines));
+    for (fMines9* window : {&loading.window, &plain}) Item(*window, "mnuGame(4)")->trigger();
+    QCOMPARE(Mines(loading.window), Mines(plain));
+    fMines9 other{kSeed + 1};
+    QVERIFY(Mines(other) != Mines(plain));
+  }
+
   void loadingAMapInstallsItReady() {
     Desk desk;
     desk.Load(desk.WriteMap("corners.fld", kCornerMines));

@@ -16,6 +16,7 @@
 #include "WindowLookup.h"
 
 using quillimer::testing::Child;
+using quillimer::testing::kSeed;
 using quillimer::fAbout;
 using quillimer::fCustom;
 using quillimer::fMines9;
@@ -232,7 +233,7 @@ class DialogsTest : public QObject {
     QFETCH(int, rows);
     QFETCH(int, mines);
     QFETCH(QString, checked);
-    fMines9 window;
+    fMines9 window{kSeed};
     int proposedWidth = 0;
     WhenShown([&](fCustom& dialog) {
       proposedWidth = Field(dialog, "txtWidth")->text().toInt();

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "model/CellStatus.h"
-#include "model/Random.h"
 #include "model/cField.h"
 #include "ui/BoardWidget.h"
 #include "ui/FaceButton.h"
@@ -38,10 +37,8 @@ class WindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { quillimer::Random::Seed(7); }
-
   void startsOnTheExpertLevel() {
-    fMines9 window;
+    fMines9 window{kSeed};
     QCOMPARE(window.windowTitle(), QString("Quillimer"));
     QCOMPARE(window.Field().Xx(), 30);
     QCOMPARE(window.Field().Yy(), 16);
@@ -102,14 +99,14 @@ class WindowTest : public QObject {
     QFETCH(QString, item);
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
-    fMines9 window;
+    fMines9 window{kSeed};
     QCOMPARE(Item(window, item)->text(), caption);
     QCOMPARE(Item(window, item)->shortcut(), shortcut);
   }
 
   // The shortcuts reach their commands while the window is active.
   void shortcutsRunTheirCommands() {
-    fMines9 window;
+    fMines9 window{kSeed};
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -150,7 +147,7 @@ class WindowTest : public QObject {
     QFETCH(int, rows);
     QFETCH(int, mines);
     QFETCH(int, size);
-    fMines9 window;
+    fMines9 window{kSeed};
     window.mnuGame_Click(from);
     window.mnuGame_Click(level);
     QCOMPARE(window.Field().Xx(), columns);
@@ -179,7 +176,7 @@ class WindowTest : public QObject {
     QFETCH(int, level);
     QFETCH(int, width);
     QFETCH(int, height);
-    fMines9 window;
+    fMines9 window{kSeed};
     window.mnuGame_Click(from);
     window.mnuGame_Click(level);
     window.show();
@@ -203,14 +200,14 @@ class WindowTest : public QObject {
   void largeLevelsMoveTheWindowToTheCorner() {
     QFETCH(int, level);
     QFETCH(bool, moved);
-    fMines9 window;
+    fMines9 window{kSeed};
     window.move(100, 100);
     window.mnuGame_Click(level);
     QCOMPARE(window.pos(), moved ? QPoint(-2, -4) : QPoint(100, 100));
   }
 
   void newGameKeepsTheLevelAndItsCheckMarks() {
-    fMines9 window;
+    fMines9 window{kSeed};
     window.mnuGame_Click(kBeginner);
     Click(window, Qt::RightButton, 0);
     QCOMPARE(MinesShown(window), QString("9"));
@@ -221,7 +218,7 @@ class WindowTest : public QObject {
   }
 
   void choosingTheLevelInForceDealsANewGame() {
-    fMines9 window;
+    fMines9 window{kSeed};
     Click(window, Qt::RightButton, 0);
     Item(window, "mnuGame(4)")->trigger();
     QCOMPARE(window.Field().Cell(0)->Status(), quillimer::CellStatus::Covered);
@@ -231,7 +228,7 @@ class WindowTest : public QObject {
 
   // A press shows the startled face until the release settles the status.
   void pressShowsTheStartledFace() {
-    fMines9 window;
+    fMines9 window{kSeed};
     const int safe = FirstCell(window, false);
     QTest::mousePress(Board(window), Qt::LeftButton, {}, Centre(window, safe));
     QCOMPARE(FaceShown(window), Face::Startled);
@@ -241,7 +238,7 @@ class WindowTest : public QObject {
   }
 
   void openingAMineLosesAndDisablesTheComputeMenu() {
-    fMines9 window;
+    fMines9 window{kSeed};
     Click(window, Qt::LeftButton, FirstCell(window, false));
     Click(window, Qt::LeftButton, FirstCell(window, true));
     QCOMPARE(window.Field().FldStatus(), GameStatus::Lost);
@@ -257,7 +254,7 @@ class WindowTest : public QObject {
 
   // A game is won with every mine flagged and every safe cell opened.
   void flaggingAndOpeningEverythingWins() {
-    fMines9 window;
+    fMines9 window{kSeed};
     window.mnuGame_Click(kBeginner);
     quillimer::cField& field = window.Field();
     for (int i = 0; i < field.CellCount(); ++i) {
@@ -275,7 +272,7 @@ class WindowTest : public QObject {
   }
 
   void moreFlagsThanMinesShowANegativeCount() {
-    fMines9 window;
+    fMines9 window{kSeed};
     window.mnuGame_Click(kBeginner);
     for (int i = 0; i < 12; ++i) Click(window, Qt::RightButton, i);
     QCOMPARE(MinesShown(window), QString("-2"));
@@ -283,7 +280,7 @@ class WindowTest : public QObject {
 
   // The seconds counter follows the board's clock once a game runs.
   void clockTicksWhilePlaying() {
-    fMines9 window;
+    fMines9 window{kSeed};
     Click(window, Qt::RightButton, 0);
     QCOMPARE(TimeShown(window), QString("0"));
     QTRY_VERIFY_WITH_TIMEOUT(TimeShown(window) != "0", 5000);
