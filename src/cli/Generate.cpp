@@ -152,7 +152,7 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
     map = RandomMineMap(request.Xx, request.Yy, request.mines, {}, random);
   }
 
-  const auto field = BuildField(map, "");
+  const auto field = BuildField(map, "", random);
   const ReplaceResult written = ReplaceFile(request.out, WriteMineMap(*field));
   if (!written) return Say(err, request.out + ": " + written.ToString(), kUnwritten);
   if (request.noGuess) out << "start " << *start % request.Xx << "," << *start / request.Xx << "\n" << std::flush;

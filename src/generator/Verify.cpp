@@ -7,7 +7,9 @@
 namespace quillimer {
 
 bool WinsFromStart(const MineMap& map, int start) {
-  const auto field = BuildField(map, "");
+  // The board lays no mine of its own, but every board holds a generator.
+  Random random(0);
+  const auto field = BuildField(map, "", random);
   field->SetFldStatus(GameStatus::Ready);
   field->ChkCell(start);
   field->SetFldStatus(GameStatus::Playing);

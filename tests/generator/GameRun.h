@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "BoardBuilder.h"
 #include "files/MineMapFile.h"
 #include "model/cField.h"
 #include "solver/cCompute.h"
@@ -11,7 +12,7 @@ namespace quillimer::testing {
 // The map played as a player with the Compute menu would: a fresh board,
 // start opened, then "自动完成所有可能雷区-高级" to its end.
 inline std::unique_ptr<cField> PlayedFromStart(const MineMap& map, int start) {
-  auto field = BuildField(map, "");
+  auto field = BuildField(map, "", TestRandom());
   field->SetFldStatus(GameStatus::Ready);
   field->ChkCell(start);
   field->SetFldStatus(GameStatus::Playing);

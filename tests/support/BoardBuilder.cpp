@@ -10,18 +10,17 @@ namespace {
 
 bool IsMine(char c) { return c == '*' || c == 'F' || c == 'x'; }
 
-// Boards drawn as text lay no random mine of their own; one generator for
-// all of them outlives every board.
-Random& BuilderRandom() {
+
+}  // namespace
+
+Random& TestRandom() {
   static Random random(1);
   return random;
 }
 
-}  // namespace
-
 std::unique_ptr<cField> BuildBoard(const std::vector<std::string_view>& rows, GameClock clock) {
   if (rows.empty()) throw std::invalid_argument("a board needs rows");
-  auto field = std::make_unique<cField>(BuilderRandom(), std::move(clock));
+  auto field = std::make_unique<cField>(TestRandom(), std::move(clock));
   const int xx = static_cast<int>(rows.front().size());
   const int yy = static_cast<int>(rows.size());
   field->SetXx(xx);

@@ -9,6 +9,10 @@
 
 namespace quillimer::testing {
 
+// The generator of boards that tests build without laying random mines of
+// their own; it outlives every board.
+Random& TestRandom();
+
 // Builds a board from rows of text, the way a loaded mine map is built, then
 // applies the statuses drawn in the picture:
 //   '.' covered safe cell      '*' covered mine
