@@ -19,20 +19,20 @@ let clockTimer = null;
 // The menus as the window has them; web-less items (files, the sibling game,
 // the web pages) are left out. "checked" and "enabled" read the core.
 const MENUS = [
-  { title: "文件", key: "F", items: [
+  { title: "文件(&F)", items: [
     { caption: "编辑模式", run: () => game._qm_edit(0), checked: () => game._qm_edit_on() },
     "-",
     { caption: "清除当前扫雷图", run: () => game._qm_edit(2), enabled: () => game._qm_edit_on() },
     { caption: "加入随机扫雷图", run: () => game._qm_edit(3), enabled: () => game._qm_edit_on() },
   ] },
-  { title: "视图", key: "V", items: [
+  { title: "视图(&V)", items: [
     ...["微型", "小型", "一般", "大型"].map((caption, size) => ({ caption, run: () => game._qm_view(size),
       enabled: () => game._qm_size_enabled(size), checked: () => game._qm_size() === size })),
     "-",
     ...[["常规视图", "Ctrl+B", "b"], ["显示数字", "Ctrl+N", "n"], ["显示雷区", "Ctrl+M", "m"]].map(([caption, shortcut, letter], mode) => ({
       caption, shortcut, ctrl: letter, run: () => game._qm_view(mode + 5), checked: () => game._qm_view_mode() === mode })),
   ] },
-  { title: "游戏", key: "G", items: [
+  { title: "游戏(&G)", items: [
     { caption: "新游戏", shortcut: "F2", fkey: "F2", run: () => game._qm_game(0), checked: () => game._qm_level() === 0 },
     "-",
     ...["新手", "老手", "专家", "超级专家", "极品玩家", "恐怖玩家", "非常玩家", "精神病患者"].map((caption, i) => ({
@@ -40,7 +40,7 @@ const MENUS = [
     "-",
     { caption: "自定义", run: showCustom, checked: () => game._qm_level() === 11 },
   ] },
-  { title: "计算", key: "C", items: [
+  { title: "计算(C)", items: [
     ...[["显示当前一般雷区", "Ctrl+C", "c", 0], ["显示当前高级雷区", "Ctrl+X", "x", 1], ["左右鼠标点击全部", "Ctrl+D", "d", 2], "-",
       ["自动完成所有可能雷区-简单", "", "", 4], ["自动完成所有可能雷区-高级", "", "", 5]].map((entry) => entry === "-" ? "-" : ({
       caption: entry[0], shortcut: entry[1], ctrl: entry[2], run: () => game._qm_comp(entry[3]), enabled: () => game._qm_comp_enabled() })),
@@ -99,7 +99,8 @@ function buildMenus() {
     box.className = "menu";
     const title = document.createElement("div");
     title.className = "title";
-    title.innerHTML = `${menu.title}(<u>${menu.key}</u>)`;
+    // "&" marks the letter the window underlines.
+    title.innerHTML = menu.title.replace(/&(.)/, "<u>$1</u>");
     const list = document.createElement("div");
     list.className = "items";
     for (const entry of menu.items) {
