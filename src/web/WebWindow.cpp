@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "model/BoardSurface.h"
+#include "files/FileDialog.h"
+#include "files/cFile.h"
 #include "model/ClockControl.h"
 #include "ui/Levels.h"
 
@@ -15,114 +18,149 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kNewGame = 0;
 constexpr int kExpert = 4;
 constexpr int kCustom = 11;
+constexpr int kLoadedSize = 2;
+
+// The file dialog's answer when the page has picked the file already.
+class GivenFile : public FileDialog {
+ public:
+  explicit GivenFile(std::string path) : path_(std::move(path)) {}
+  std::optional<std::string> Show(const FileDialogSettings&) override { return path_; }
+
+ private:
+  std::string path_;
+};
 
 float ToTwips(double pixels) { return static_cast<float>(pixels * kTwipsPerPixel); }
 
 }  // namespace
 
-WebWindow::WebWindow(BoardSurface& surface, ClockControl& clock, BusyPointer& busy) : surface_(surface) {
-  Field_.SetListener(this);
-  Field_.Pic = &surface;
-  Field_.Timer1 = &clock;
+WebWindow::WebWindow(BoardSurface& surface, ClockControl& clock, BusyPointer& busy)
+    : surface_(surface), clock_(clock), Field_(std::make_unique<cField>()) {
+  AttachField();
   Comp_.SetBusyPointer(&busy);
 }
 
+void WebWindow::AttachField() {
+  Field_->SetListener(this);
+  Field_->Pic = &surface_;
+  Field_->Timer1 = &clock_;
+}
+
 void WebWindow::Load() {
-  Field_.Setup(30, 16, 1, 0, 2);
+  Field_->Setup(30, 16, 1, 0, 2);
   mnuGame_Click(kExpert);
 }
 
 bool WebWindow::TakesMouse() const { return surface_.Enabled(); }
 
 void WebWindow::MouseDown(std::int16_t button, double x, double y) {
-  if (TakesMouse()) Field_.Pic_Mousedown(button, 0, ToTwips(x), ToTwips(y));
+  if (TakesMouse()) Field_->Pic_Mousedown(button, 0, ToTwips(x), ToTwips(y));
 }
 
 void WebWindow::MouseUp(std::int16_t button, double x, double y) {
-  if (TakesMouse()) Field_.Pic_MouseUp(button, 0, ToTwips(x), ToTwips(y));
+  if (TakesMouse()) Field_->Pic_MouseUp(button, 0, ToTwips(x), ToTwips(y));
 }
 
 void WebWindow::MouseMove(std::int16_t buttons, double x, double y) {
-  if (TakesMouse()) Field_.Pic_MouseMove(buttons, 0, ToTwips(x), ToTwips(y));
+  if (TakesMouse()) Field_->Pic_MouseMove(buttons, 0, ToTwips(x), ToTwips(y));
 }
 
 void WebWindow::mnuGame_Click(int Index) {
   if (Index == kNewGame) {
-    Field_.Reset();
+    Field_->Reset();
     return;
   }
   const auto level = std::find_if(kLevels.begin(), kLevels.end(), [Index](const Level& l) { return l.index == Index; });
   if (level == kLevels.end()) return;
-  Field_.Setup(level->columns, level->rows, level->mines, Field_.View(), Field_.Size());
+  Field_->Setup(level->columns, level->rows, level->mines, Field_->View(), Field_->Size());
   checkedLevel_ = Index;
 }
 
 // The dialog lets only digits through, so no negative count arrives here.
 void WebWindow::Custom(int x0, int y0, int m0) {
-  Field_.Setup(x0, y0, std::max(m0, 0), Field_.View(), Field_.Size());
+  Field_->Setup(x0, y0, std::max(m0, 0), Field_->View(), Field_->Size());
   checkedLevel_ = kCustom;
 }
 
 void WebWindow::mnuView_Click(int Index) {
   if (Index >= 0 && Index <= 3) {
     if (!SizeEnabled(Index)) return;
-    Field_.SetSize(Index);
+    Field_->SetSize(Index);
   } else if (Index >= 5 && Index <= 7) {
-    Field_.SetView(Index - 5);
+    Field_->SetView(Index - 5);
   } else {
     return;
   }
-  Field_.Pic_Paint();
+  Field_->Pic_Paint();
 }
 
 void WebWindow::mnuComp_Click(int Index) {
   static constexpr std::array<int, 6> kJobs{Job::Simple, Job::Advanced, Job::ChordAll, -1, Job::AutoSimple,
                                             Job::AutoAdvanced};
   if (Index < 0 || Index >= static_cast<int>(kJobs.size()) || kJobs[Index] < 0 || !ComputeEnabled()) return;
-  Comp_.Init(kJobs[Index], Field_);
+  Comp_.Init(kJobs[Index], *Field_);
 }
 
 void WebWindow::mnuEdit_Click(int Index) {
   switch (Index) {
     case 0:
-      Field_.SetEdit(!Field_.Edit());
-      Field_.Pic_Paint();
+      Field_->SetEdit(!Field_->Edit());
+      Field_->Pic_Paint();
       break;
     case 2:
-      if (!Field_.Edit()) return;
-      for (int i = 0; cCell* cell = Field_.Cell(i); ++i) cell->SetMine(false);
-      Field_.SetMTot(0);
-      Field_.CntM();
-      Field_.CntNr();
-      Field_.CntO();
-      Field_.Pic_Paint();
+      if (!Field_->Edit()) return;
+      for (int i = 0; cCell* cell = Field_->Cell(i); ++i) cell->SetMine(false);
+      Field_->SetMTot(0);
+      Field_->CntM();
+      Field_->CntNr();
+      Field_->CntO();
+      Field_->Pic_Paint();
       ShowUpdate(1);
       break;
     case 3:
       // A board mined everywhere has no cell left for another mine.
-      if (!Field_.Edit() || !Field_.AddMine()) return;
-      Field_.SetMTot(Field_.MTot() + 1);
-      Field_.CntNr();
-      Field_.CntM();
-      Field_.Pic_Paint();
+      if (!Field_->Edit() || !Field_->AddMine()) return;
+      Field_->SetMTot(Field_->MTot() + 1);
+      Field_->CntNr();
+      Field_->CntM();
+      Field_->Pic_Paint();
       ShowUpdate(1);
       break;
     default: break;
   }
 }
 
-void WebWindow::Timer1_Timer() { seconds_ = static_cast<int>(std::floor(Field_.Time())); }
+// The page has already chosen the file; the rest is the window's load.
+bool WebWindow::LoadMap(const std::string& path) {
+  GivenFile given(path);
+  std::unique_ptr<cField> loaded = cFile().LoadFld(given);
+  if (!loaded) return false;
+  const std::unique_ptr<cField> old = std::exchange(Field_, std::move(loaded));
+  AttachField();
+  Field_->SetFldStatus(GameStatus::Rebuilding);
+  seconds_ = 0;
+  Field_->SetSize(kLoadedSize);
+  Field_->SetView(0);
+  caption_ = "Mines - " + Field_->Tag;
+  checkedLevel_ = kCustom;
+  Field_->Pic_Paint();
+  Field_->SetFldStatus(GameStatus::Ready);
+  ShowUpdate(1);
+  return true;
+}
 
-bool WebWindow::SizeEnabled(int size) const { return SizeSuitsColumns(size, Field_.Xx()); }
+void WebWindow::Timer1_Timer() { seconds_ = static_cast<int>(std::floor(Field_->Time())); }
+
+bool WebWindow::SizeEnabled(int size) const { return SizeSuitsColumns(size, Field_->Xx()); }
 
 bool WebWindow::ComputeEnabled() const { return surface_.Enabled(); }
 
 // Falls back from a tile size that does not suit the board's width, going
 // down one size at a time; setting the new size calls this again.
 void WebWindow::ChangeSize() {
-  int s = Field_.Size();
+  int s = Field_->Size();
   while (!SizeEnabled(s)) s = (s + 3) % 4;
-  if (s != Field_.Size()) Field_.SetSize(s);
+  if (s != Field_->Size()) Field_->SetSize(s);
 }
 
 void WebWindow::Update(int& Sign) {
@@ -130,7 +168,7 @@ void WebWindow::Update(int& Sign) {
     face_ = Face::Startled;
     return;
   }
-  switch (Field_.FldStatus()) {
+  switch (Field_->FldStatus()) {
     case GameStatus::Ready: face_ = Face::Smiling; break;
     case GameStatus::Playing:
       Timer1_Timer();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/FieldListener.h"
+#include "files/MineMapFile.h"
 #include "model/cField.h"
 #include "solver/cCompute.h"
 #include "ui/WindowRules.h"
@@ -31,24 +33,30 @@ class WebWindow : public FieldListener {
   void MouseUp(std::int16_t button, double x, double y);
   void MouseMove(std::int16_t buttons, double x, double y);
 
-  void FaceClick() { Field_.Reset(); }
+  void FaceClick() { Field_->Reset(); }
   void mnuGame_Click(int Index);
   // The custom level's values as the dialog hands them back.
   void Custom(int x0, int y0, int m0);
   void mnuView_Click(int Index);
   void mnuComp_Click(int Index);
   void mnuEdit_Click(int Index);
+  // The File menu: a map the page has put at path replaces the board (a
+  // refused one changes nothing); the board's map as the file's bytes.
+  bool LoadMap(const std::string& path);
+  std::string MapBytes() { return WriteMineMap(*Field_); }
+  // "Mines - " and the map's name once a map is loaded, else empty.
+  const std::string& Caption() const { return caption_; }
   // The clock's tick: the seconds counter shows the board's time.
   void Timer1_Timer();
 
   // What the page shows.
   int FaceId() const { return face_; }
-  int MineCount() const { return Field_.MCnt(); }
+  int MineCount() const { return Field_->MCnt(); }
   int Seconds() const { return seconds_; }
   bool SizeEnabled(int size) const;
   int CheckedLevel() const { return checkedLevel_; }
   bool ComputeEnabled() const;
-  cField& Field() { return Field_; }
+  cField& Field() { return *Field_; }
 
   void ChangeXx() override {}
   void ChangeSize() override;
@@ -56,14 +64,17 @@ class WebWindow : public FieldListener {
 
  private:
   void ShowUpdate(int Sign) { Update(Sign); }
+  void AttachField();
   bool TakesMouse() const;
 
   BoardSurface& surface_;
-  cField Field_;
+  ClockControl& clock_;
+  std::unique_ptr<cField> Field_;
   cCompute Comp_;
   int face_ = Face::Smiling;
   int seconds_ = 0;
   int checkedLevel_ = -1;
+  std::string caption_;
 };
 
 }  // namespace quillimer

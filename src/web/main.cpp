@@ -95,6 +95,12 @@ EMSCRIPTEN_KEEPALIVE void qm_view(int index) { window->mnuView_Click(index); }
 EMSCRIPTEN_KEEPALIVE void qm_comp(int index) { window->mnuComp_Click(index); }
 EMSCRIPTEN_KEEPALIVE void qm_edit(int index) { window->mnuEdit_Click(index); }
 EMSCRIPTEN_KEEPALIVE void qm_tick() { window->Timer1_Timer(); }
+EMSCRIPTEN_KEEPALIVE int qm_load_map(const char* path) { return window->LoadMap(path) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE const char* qm_map_bytes() {
+  text = window->MapBytes();
+  return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* qm_caption() { return window->Caption().c_str(); }
 
 EMSCRIPTEN_KEEPALIVE int qm_face() { return window->FaceId(); }
 EMSCRIPTEN_KEEPALIVE int qm_mines() { return window->MineCount(); }

@@ -3,7 +3,8 @@
 // and custom-level changes, and that a lost game takes no more clicks.
 // Usage: node page_test.mjs SITE_DIR [SCREENSHOT.png]
 import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
+import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
 import puppeteer from "puppeteer-core";
 
@@ -152,6 +153,32 @@ try {
   if (stillCovered) await cellClick(stillCovered[1], stillCovered[2]);
   check(String(await core()) === String(lost) && await faceId() === 204, "after a loss a click changes nothing");
   check(await page.$eval("#Picture1", (canvas) => canvas.toDataURL()) === lostCanvas, "after a loss the canvas stays");
+
+  // A map loaded through the File menu's file input, saved back as a download.
+  {
+    const folder = await mkdtemp(join(tmpdir(), "quillimer-page-"));
+    const corners = "10000000\r\n00000001\r\n";
+    await writeFile(join(folder, "corners.fld"), corners);
+    await writeFile(join(folder, "bad.fld"), "10000000\r\n0002\r\n");
+    const input = await page.$("#mapFile");
+    await input.uploadFile(join(folder, "corners.fld"));
+    await page.waitForFunction(() => document.title !== "Quillimer");
+    check(await page.title() === "Mines - corners.fld" && await text("#caption") === "Mines - corners.fld", "a loaded map names the window");
+    check(String(await canvasSize()) === "248,62" && await text("#lblMines") === "2", "the 8 x 2 map at 31 pixels, 2 mines");
+    await input.uploadFile(join(folder, "bad.fld"));
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    check(await page.title() === "Mines - corners.fld" && String(await canvasSize()) === "248,62", "a refused map changes nothing");
+    const cdp = await page.createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: join(folder, "saved") });
+    await menu("文件", "保存扫雷图");
+    let saved = null;
+    for (let i = 0; i < 50 && saved === null; i++) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      saved = await readFile(join(folder, "saved", "corners.fld"), "latin1").catch(() => null);
+    }
+    check(saved === corners, "saving downloads the map's bytes");
+    await rm(folder, { recursive: true, force: true });
+  }
 
   // Whole games: Expert at 15 pixels, a click in the middle, then the advanced
   // automatic completion, guessing the first covered cell where it stops,

@@ -16,14 +16,17 @@ const tiles = {};
 let game = null;  // the core's exports, once loaded
 let clockTimer = null;
 
-// The menus as the window has them; web-less items (files, the sibling game,
-// the web pages) are left out. "checked" and "enabled" read the core.
+// The menus as the window has them; what a page cannot do (exit, the sibling
+// game, the read-me and web pages) is left out. "checked" and "enabled" read the core.
 const MENUS = [
   { title: "文件(&F)", items: [
     { caption: "编辑模式", run: () => game._qm_edit(0), checked: () => game._qm_edit_on() },
     "-",
     { caption: "清除当前扫雷图", run: () => game._qm_edit(2), enabled: () => game._qm_edit_on() },
     { caption: "加入随机扫雷图", run: () => game._qm_edit(3), enabled: () => game._qm_edit_on() },
+    "-",
+    { caption: "导入扫雷图", run: () => document.getElementById("mapFile").click() },
+    { caption: "保存扫雷图", run: saveMap },
   ] },
   { title: "视图(&V)", items: [
     ...["微型", "小型", "一般", "大型"].map((caption, size) => ({ caption, run: () => game._qm_view(size),
@@ -74,7 +77,30 @@ function layOut() {
   lblTime.style.left = (width - 49) + "px";
 }
 
+// A map file chosen by the player goes into the module's file system, where
+// the game's own loader reads it; a refused file changes nothing.
+async function loadMap(file) {
+  const path = `/maps/${file.name.replaceAll("/", "_")}`;
+  if (!game.FS.analyzePath("/maps").exists) game.FS.mkdir("/maps");
+  game.FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+  command(() => game.ccall("qm_load_map", "number", ["string"], [path]));
+  game.FS.unlink(path);
+}
+
+// Saving hands the map's bytes to the browser as a download.
+function saveMap() {
+  const bytes = game.UTF8ToString(game._qm_map_bytes());
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+  link.download = game.UTF8ToString(game._qm_caption()).replace(/^Mines - /, "") || "MField.fld";
+  link.click();
+  URL.revokeObjectURL(link.href);
+}
+
 function refresh() {
+  const caption = game.UTF8ToString(game._qm_caption()) || "Quillimer";
+  document.title = caption;
+  document.getElementById("caption").textContent = caption;
   imgSmile.src = tiles[game._qm_face()].src;
   lblMines.textContent = String(game._qm_mines());
   lblTime.textContent = String(game._qm_seconds());
@@ -175,6 +201,11 @@ window.addEventListener("mouseup", (event) => {
 });
 canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 imgSmile.addEventListener("click", () => command(() => game._qm_face_click()));
+document.getElementById("mapFile").addEventListener("change", (event) => {
+  const file = event.target.files[0];
+  event.target.value = "";
+  if (file) loadMap(file);
+});
 
 // The custom level: digits only; a field that does not read as a number keeps
 // the value it was given.
