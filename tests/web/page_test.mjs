@@ -178,6 +178,14 @@ try {
     }
     check(saved === corners, "saving downloads the map's bytes");
     await rm(folder, { recursive: true, force: true });
+
+    // Edit mode shows the mines; a click lays one and the counter follows.
+    await menu("文件", "编辑模式");
+    check((await shown())[0] === "<10>.......", "edit mode shows the map's mines");
+    await cellClick(1, 0);
+    check((await shown())[0] === "<10><10>......" && await text("#lblMines") === "3", "a click in edit mode lays a mine");
+    await menu("文件", "编辑模式");
+    check((await shown()).join("") === "#".repeat(16), "leaving edit mode covers the board again");
   }
 
   // Whole games: Expert at 15 pixels, a click in the middle, then the advanced
