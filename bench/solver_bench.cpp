@@ -7,6 +7,8 @@
 
 #include "LiteralComp2.h"
 #include "PresetBoards.h"
+#include "files/MineMapFile.h"
+#include "model/cField.h"
 #include "solver/cCompute.h"
 
 namespace {
@@ -41,6 +43,34 @@ void RunJob(benchmark::State& state, int job) {
     solver.Init(job, *board);
   }
 }
+
+// The board quillimer-cli is timed on: the largest level's layout for seed
+// 1, read back from its map file and opened at its largest blank region.
+std::unique_ptr<quillimer::cField> CliBoard() {
+  using namespace quillimer;
+  const auto layout = reference::OpenedRandomBoard(kLevels.back(), 1);
+  auto board = BuildField(*ReadMineMap(WriteMineMap(*layout)).map, "bench");
+  board->ChkCell(reference::LargestBlankRegion(*layout));
+  board->SetFldStatus(GameStatus::Playing);
+  board->ChkWin();
+  return board;
+}
+
+// One job on the command-line tool's board; building it is not timed.
+void RunCliJob(benchmark::State& state, int job) {
+  cCompute solver;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto board = CliBoard();
+    state.ResumeTiming();
+    solver.Init(job, *board);
+  }
+}
+
+void BM_CliAutoSimple(benchmark::State& state) { RunCliJob(state, AutoSimple); }
+void BM_CliAutoAdvanced(benchmark::State& state) { RunCliJob(state, AutoAdvanced); }
+BENCHMARK(BM_CliAutoSimple)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliAutoAdvanced)->Unit(benchmark::kMillisecond);
 
 void BM_AutoSimple(benchmark::State& state) { RunJob<cCompute>(state, AutoSimple); }
 void BM_AutoAdvanced(benchmark::State& state) { RunJob<cCompute>(state, AutoAdvanced); }

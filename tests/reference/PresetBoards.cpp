@@ -1,6 +1,7 @@
 #include "PresetBoards.h"
 
 #include <random>
+#include <vector>
 
 #include "model/CellStatus.h"
 #include "model/Random.h"
@@ -26,6 +27,36 @@ std::unique_ptr<cField> OpenedRandomBoard(const Level& level, std::uint32_t seed
   field->SetFldStatus(GameStatus::Playing);
   field->ChkWin();
   return field;
+}
+
+int LargestBlankRegion(cField& field) {
+  const int count = field.CellCount();
+  const auto blank = [&field](int i) { return !field.Cell(i)->Mine() && field.Cell(i)->Nr() == 0; };
+  std::vector<bool> seen(static_cast<std::size_t>(count), false);
+  std::vector<int> pending;
+  int best = -1;
+  int bestSize = 0;
+  for (int first = 0; first < count; ++first) {
+    if (seen[first] || !blank(first)) continue;
+    int size = 0;
+    seen[first] = true;
+    pending.push_back(first);
+    while (!pending.empty()) {
+      const int i = pending.back();
+      pending.pop_back();
+      ++size;
+      for (int j : field.Cell(i)->Ngh()) {
+        if (seen[j] || !blank(j)) continue;
+        seen[j] = true;
+        pending.push_back(j);
+      }
+    }
+    if (size > bestSize) {
+      best = first;
+      bestSize = size;
+    }
+  }
+  return best;
 }
 
 }  // namespace quillimer::reference

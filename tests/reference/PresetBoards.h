@@ -30,4 +30,10 @@ constexpr std::array<Level, 8> kLevels{{
 // from a random place onward, so that the openings differ between seeds.
 std::unique_ptr<cField> OpenedRandomBoard(const Level& level, std::uint32_t seed, GameClock clock = GameClock());
 
+// The index of the first cell of the field's largest blank region (mine-free
+// cells numbered 0, joined through their neighbours): the click that opens
+// the most cells at once. The first such region in index order on a tie;
+// -1 when the field has no blank cell.
+int LargestBlankRegion(cField& field);
+
 }  // namespace quillimer::reference
