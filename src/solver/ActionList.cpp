@@ -1,6 +1,7 @@
 #include "solver/ActionList.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace quillimer {
 
@@ -17,11 +18,18 @@ int ActionList::At(int index) const {
 }
 
 std::vector<ActionList::CellAction> ActionList::InOrder() const {
-  std::vector<CellAction> marks = marks_;
-  // Stable, so that among the marks of one cell the last one made stays last.
-  std::stable_sort(marks.begin(), marks.end(), [](const CellAction& a, const CellAction& b) { return a.first < b.first; });
+  // Each mark as its index above the order it was made in: sorted, the marks
+  // of one cell stay in the order made, so the last one made comes last.
+  std::vector<std::uint64_t> keys;
+  keys.reserve(marks_.size());
+  for (std::size_t k = 0; k < marks_.size(); ++k) {
+    keys.push_back(std::uint64_t{static_cast<std::uint32_t>(marks_[k].first)} << 32 | k);
+  }
+  std::sort(keys.begin(), keys.end());
   std::vector<CellAction> final;
-  for (const CellAction& mark : marks) {
+  final.reserve(keys.size());
+  for (const std::uint64_t key : keys) {
+    const CellAction& mark = marks_[static_cast<std::size_t>(key & 0xFFFFFFFFu)];
     if (!final.empty() && final.back().first == mark.first) {
       final.back().second = mark.second;
     } else {

@@ -9,17 +9,13 @@
 namespace quillimer {
 namespace {
 
-// A covered-neighbour list split into its cells and the remaining count.
-struct Neighbourhood {
-  std::vector<int> covered;
-  int remaining;
-};
-
-Neighbourhood Examine(cField& field, int index) {
-  std::vector<int> covered = GetUn(field, index);
+// Fills covered with the cell's covered neighbours and returns its
+// remaining count: its number less its flags.
+int Examine(cField& field, int index, std::vector<int>& covered) {
+  GetUn(field, index, covered);
   const int flagged = covered.back();
   covered.pop_back();
-  return {std::move(covered), field.Cell(index)->Nr() - flagged};
+  return field.Cell(index)->Nr() - flagged;
 }
 
 }  // namespace
@@ -38,25 +34,26 @@ ActionList cCompute::Comp2() {
       cells.Settle(p1);
       continue;
     }
-    const Neighbourhood first = Examine(field, p1);
-    if (first.covered.empty()) {
+    const int r1 = Examine(field, p1, pair_.l1);
+    if (pair_.l1.empty()) {
       cells.Settle(p1);
       continue;
     }
-    const std::vector<int> partners = GetP2Li(field, p1, first.covered);
-    if (Listening()) Report(P1Trace(p1, cell1.X(), cell1.Y(), first.covered, first.remaining, partners));
-    if (partners.front() >= 0) {
-      for (int p2 : partners) {
-        const Neighbourhood second = Examine(field, p2);
-        const std::vector<int> u = GetP12Un(first.covered, second.covered);
-        const int n = static_cast<int>(u.size());
-        const std::vector<int> sol = ChkSol(n, static_cast<int>(first.covered.size()),
-                                            static_cast<int>(second.covered.size()), first.remaining, second.remaining);
-        const std::vector<int> counts = CntCh(sol, n);
-        const bool marked = MarkProven(u, counts, static_cast<int>(sol.size()), list);
+    GetP2Li(field, p1, pair_.l1, pair_.partners);
+    if (Listening()) Report(P1Trace(p1, cell1.X(), cell1.Y(), pair_.l1, r1, pair_.partners));
+    if (pair_.partners.front() >= 0) {
+      for (int p2 : pair_.partners) {
+        const int r2 = Examine(field, p2, pair_.l2);
+        GetP12Un(pair_.l1, pair_.l2, pair_.u);
+        const int n = static_cast<int>(pair_.u.size());
+        const int nL1 = static_cast<int>(pair_.l1.size());
+        const int nL2 = static_cast<int>(pair_.l2.size());
+        const int arrangements = CountMines(n, nL1, nL2, r1, r2, pair_.counts);
+        const bool marked = MarkProven(pair_.u, pair_.counts, arrangements, list);
         if (Listening()) {
           const cCell& cell2 = *field.Cell(p2);
-          Report(PairTrace(p2, cell2.X(), cell2.Y(), second.covered, second.remaining, u, sol, counts));
+          const std::vector<int> sol = ChkSol(n, nL1, nL2, r1, r2);
+          Report(PairTrace(p2, cell2.X(), cell2.Y(), pair_.l2, r2, pair_.u, sol, pair_.counts));
         }
         if (marked) return list;
       }

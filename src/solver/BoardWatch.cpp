@@ -29,7 +29,7 @@ BoardWatch::BoardWatch(cField& field)
 // A flood fill opens cells only next to a blank cell it has just opened, so
 // walking out from the marked cells through the changed blank cells finds
 // every change without reading the whole board.
-void BoardWatch::PassDone(const ActionList& list) {
+void BoardWatch::PassDone(const std::vector<ActionList::CellAction>& marks) {
   std::vector<int> pending;
   const auto take = [&](int index) {
     const int now = field_.Cell(index)->Status();
@@ -38,7 +38,7 @@ void BoardWatch::PassDone(const ActionList& list) {
     status_[index] = now;
     pending.push_back(index);
   };
-  for (const auto& mark : list.InOrder()) take(mark.first);
+  for (const auto& mark : marks) take(mark.first);
   while (!pending.empty()) {
     const int index = pending.back();
     pending.pop_back();
@@ -60,10 +60,10 @@ void BoardWatch::Stir(CellSet& due, int index, int reach) {
   const int yy = field_.CellCount() / xx;
   const int x = index % xx;
   const int y = index / xx;
+  const int left = std::max(0, x - reach);
+  const int right = std::min(xx - 1, x + reach);
   for (int row = std::max(0, y - reach); row <= std::min(yy - 1, y + reach); ++row) {
-    for (int column = std::max(0, x - reach); column <= std::min(xx - 1, x + reach); ++column) {
-      due.Insert(row * xx + column);
-    }
+    due.InsertRange(row * xx + left, row * xx + right);
   }
 }
 

@@ -25,7 +25,7 @@ class BoardWatch {
 
   // Takes in what a pass did: the cells it marked changed, and so did every
   // cell the flood fills opened from them.
-  void PassDone(const ActionList& list);
+  void PassDone(const std::vector<ActionList::CellAction>& marks);
 
  private:
   // A cell changed: every cell whose analysis could see it is due again.

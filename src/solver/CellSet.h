@@ -6,21 +6,31 @@
 namespace quillimer {
 
 // A set of cell indexes 0 .. count - 1 that is walked in ascending order.
+// One bit per cell, and one bit per word of them telling whether that word
+// holds any, so that a walk passes over long empty stretches quickly.
 class CellSet {
  public:
   // The set of all indexes below count.
   explicit CellSet(int count);
 
-  void Insert(int index) { words_[Word(index)] |= Bit(index); }
-  void Erase(int index) { words_[Word(index)] &= ~Bit(index); }
+  // Every index from first to last, both included.
+  void InsertRange(int first, int last);
+  void Erase(int index);
   // The smallest index in the set that is not below from; -1 when none.
   int Next(int from) const;
 
  private:
   static std::size_t Word(int index) { return static_cast<std::size_t>(index) / 64; }
   static std::uint64_t Bit(int index) { return std::uint64_t{1} << (index % 64); }
+  void Set(std::size_t word, std::uint64_t bits) {
+    words_[word] |= bits;
+    nonEmpty_[word / 64] |= std::uint64_t{1} << (word % 64);
+  }
+  // The first word from word on that holds an index; words_.size() when none.
+  std::size_t NextWord(std::size_t word) const;
 
   std::vector<std::uint64_t> words_;
+  std::vector<std::uint64_t> nonEmpty_;  // bit w: words_[w] != 0
   int count_;
 };
 

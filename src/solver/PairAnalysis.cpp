@@ -1,6 +1,7 @@
 #include "solver/PairAnalysis.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "model/CellStatus.h"
@@ -29,33 +30,51 @@ void ForEachOfWeight(int width, int weight, Visit visit) {
   }
 }
 
+// Pascal's triangle for the run sizes a board has (at most 8 cells a run).
+constexpr int kPascalRows = 17;
+constexpr auto kPascal = [] {
+  std::array<std::array<int, kPascalRows>, kPascalRows> rows{};
+  for (int n = 0; n < kPascalRows; ++n) {
+    rows[n][0] = 1;
+    for (int k = 1; k <= n; ++k) rows[n][k] = rows[n - 1][k - 1] + rows[n - 1][k];
+  }
+  return rows;
+}();
+
+// Ways of choosing k of n things; 0 when there are none.
+int Choose(int n, int k) {
+  if (k < 0 || n < 0 || k > n) return 0;
+  if (n < kPascalRows) return kPascal[n][k];
+  int ways = 1;
+  for (int i = 1; i <= k; ++i) ways = ways * (n - k + i) / i;
+  return ways;
+}
+
 }  // namespace
 
-std::vector<int> GetUn(cField& field, int index) {
-  std::vector<int> covered;
+void GetUn(cField& field, int index, std::vector<int>& un) {
+  un.clear();
   int flagged = 0;
   for (int j : field.Cell(index)->Ngh()) {
     const int status = field.Cell(j)->Status();
-    if (status == CellStatus::Covered) covered.push_back(j);
+    if (status == CellStatus::Covered) un.push_back(j);
     if (status == CellStatus::Flagged) ++flagged;
   }
-  covered.push_back(flagged);
-  return covered;
+  un.push_back(flagged);
 }
 
-std::vector<int> GetP2Li(cField& field, int p1, const std::vector<int>& l1) {
-  std::vector<int> partners;
+void GetP2Li(cField& field, int p1, const std::vector<int>& l1, std::vector<int>& partners) {
+  partners.clear();
   for (int c : l1) {
     for (int j : field.Cell(c)->Ngh()) {
       if (j != p1 && field.Cell(j)->Status() == CellStatus::Opened && !Contains(partners, j)) partners.push_back(j);
     }
   }
   if (partners.empty()) partners.push_back(-1);
-  return partners;
 }
 
-std::vector<int> GetP12Un(const std::vector<int>& l1, const std::vector<int>& l2) {
-  std::vector<int> u;
+void GetP12Un(const std::vector<int>& l1, const std::vector<int>& l2, std::vector<int>& u) {
+  u.clear();
   for (int c : l1) {
     if (!Contains(l2, c)) u.push_back(c);
   }
@@ -65,7 +84,6 @@ std::vector<int> GetP12Un(const std::vector<int>& l1, const std::vector<int>& l2
   for (int c : l2) {
     if (!Contains(l1, c)) u.push_back(c);
   }
-  return u;
 }
 
 // U falls into three runs: l1's own positions (low bits), the shared ones,
@@ -89,12 +107,28 @@ std::vector<int> ChkSol(int n, int nL1, int nL2, int r1, int r2) {
   return sol;
 }
 
-std::vector<int> CntCh(const std::vector<int>& sol, int n) {
-  std::vector<int> counts(static_cast<std::size_t>(n), 0);
-  for (int arrangement : sol) {
-    for (int j = 0; j < n; ++j) counts[j] += (arrangement >> j) & 1;
+// With k mines on the shared run, the first run holds r1 - k and the last
+// r2 - k. A position of a run is mined in as many arrangements as there are
+// with one mine fewer on the rest of its run.
+int CountMines(int n, int nL1, int nL2, int r1, int r2, std::vector<int>& counts) {
+  const int own1 = n - nL2;
+  const int shared = nL1 + nL2 - n;
+  const int own2 = n - nL1;
+  int all = 0;
+  int inOwn1 = 0;
+  int inShared = 0;
+  int inOwn2 = 0;
+  for (int k = 0; k <= shared; ++k) {
+    all += Choose(own1, r1 - k) * Choose(shared, k) * Choose(own2, r2 - k);
+    inOwn1 += Choose(own1 - 1, r1 - k - 1) * Choose(shared, k) * Choose(own2, r2 - k);
+    inShared += Choose(own1, r1 - k) * Choose(shared - 1, k - 1) * Choose(own2, r2 - k);
+    inOwn2 += Choose(own1, r1 - k) * Choose(shared, k) * Choose(own2 - 1, r2 - k - 1);
   }
-  return counts;
+  counts.assign(static_cast<std::size_t>(n), 0);
+  // No arrangement fits: ChkSol keeps arrangement 0 alone, with no mine.
+  if (all == 0) return 1;
+  for (int j = 0; j < n; ++j) counts[j] = j < own1 ? inOwn1 : j < nL1 ? inShared : inOwn2;
+  return all;
 }
 
 bool MarkProven(const std::vector<int>& u, const std::vector<int>& counts, int arrangements, ActionList& list) {

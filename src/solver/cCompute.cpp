@@ -106,7 +106,8 @@ void cCompute::ApplyComp(int mode) {
 void cCompute::CarryOut(const ActionList& list) {
   cField& field = *Field_;
   // In index order, as a walk over the whole list meets them.
-  for (const auto& [index, action] : list.InOrder()) {
+  const std::vector<ActionList::CellAction> marks = list.InOrder();
+  for (const auto& [index, action] : marks) {
     switch (action) {
       case Action::Open: field.ChkCell(index); break;
       case Action::Flag: field.Cell(index)->Check(CheckAction::ToggleFlag, field); break;
@@ -115,7 +116,7 @@ void cCompute::CarryOut(const ActionList& list) {
   }
   field.CntM();
   field.ChkWin();
-  if (watch_) watch_->PassDone(list);
+  if (watch_) watch_->PassDone(marks);
 }
 
 // Cells opened by a chord are examined later in the same pass when their

@@ -6,6 +6,7 @@
 
 #include "model/GameClock.h"
 #include "solver/ActionList.h"
+#include "solver/PairAnalysis.h"
 
 namespace quillimer {
 
@@ -87,6 +88,7 @@ class cCompute {
   ReportHandler report_;
   BusyPointer* busy_ = nullptr;
   std::unique_ptr<BoardWatch> watch_;
+  PairLists pair_;  // the advanced analysis's lists, reused
 };
 
 }  // namespace quillimer

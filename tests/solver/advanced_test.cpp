@@ -72,8 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // U holds l1's own cells, the shared ones, then l2's own.
 TEST(Solver, JointListKeepsTheOrderOfBothLists) {
-  EXPECT_EQ(GetP12Un({5, 3, 9, 1}, {9, 7, 5}), (std::vector<int>{3, 1, 5, 9, 7}));
-  EXPECT_EQ(GetP12Un({4}, {4}), std::vector<int>{4});
+  std::vector<int> u{99};  // what a pair before left behind
+  GetP12Un({5, 3, 9, 1}, {9, 7, 5}, u);
+  EXPECT_EQ(u, (std::vector<int>{3, 1, 5, 9, 7}));
+  GetP12Un({4}, {4}, u);
+  EXPECT_EQ(u, std::vector<int>{4});
 }
 
 // Only the arrangements that meet both counts, ascending, over l1's own
@@ -82,6 +85,34 @@ TEST(Solver, ChkSolListsOnlyTheArrangementsThatMeetBothCounts) {
   EXPECT_EQ(ChkSol(5, 3, 4, 2, 2), (std::vector<int>{0b00110, 0b01011, 0b01101, 0b10011, 0b10101}));
   EXPECT_EQ(ChkSol(3, 3, 3, 4, 4), std::vector<int>{0});
   EXPECT_EQ(ChkSol(2, 1, 1, 0, 0), std::vector<int>{0});
+}
+
+// The counts worked out from the run sizes are those of the listed
+// arrangements, for every shape of U and every pair of counts, the
+// impossible ones (negative, too high) included.
+TEST(Solver, CountMinesAgreesWithTheListedArrangements) {
+  std::vector<int> counts;
+  for (int own1 = 0; own1 <= 5; ++own1) {
+    for (int shared = 0; shared <= 5; ++shared) {
+      for (int own2 = 0; own2 <= 5; ++own2) {
+        const int n = own1 + shared + own2;
+        const int nL1 = own1 + shared;
+        const int nL2 = shared + own2;
+        for (int r1 = -1; r1 <= nL1 + 1; ++r1) {
+          for (int r2 = -1; r2 <= nL2 + 1; ++r2) {
+            const std::vector<int> sol = ChkSol(n, nL1, nL2, r1, r2);
+            std::vector<int> expected(static_cast<std::size_t>(n), 0);
+            for (int arrangement : sol) {
+              for (int j = 0; j < n; ++j) expected[j] += (arrangement >> j) & 1;
+            }
+            const int arrangements = CountMines(n, nL1, nL2, r1, r2, counts);
+            ASSERT_EQ(arrangements, static_cast<int>(sol.size())) << own1 << " " << shared << " " << own2;
+            ASSERT_EQ(counts, expected) << own1 << " " << shared << " " << own2 << " r " << r1 << " " << r2;
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
