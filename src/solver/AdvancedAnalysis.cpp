@@ -26,7 +26,7 @@ int Examine(cField& field, int index, std::vector<int>& covered) {
 // not changed since it last proved nothing is passed over.
 ActionList cCompute::Comp2() {
   cField& field = *Field_;
-  PassCells cells(watch_ ? &watch_->AdvancedDue() : nullptr, field.CellCount());
+  PassCells cells = watch_ ? watch_->AdvancedPass() : PassCells(field.CellCount());
   ActionList list;
   for (int p1 = cells.From(0); p1 >= 0; p1 = cells.From(p1 + 1)) {
     const cCell& cell1 = *field.Cell(p1);
@@ -36,7 +36,7 @@ ActionList cCompute::Comp2() {
     }
     const int r1 = Examine(field, p1, pair_.l1);
     if (pair_.l1.empty()) {
-      cells.Settle(p1);
+      cells.Retire(p1);
       continue;
     }
     GetP2Li(field, p1, pair_.l1, pair_.partners);

@@ -17,7 +17,7 @@ constexpr int kAdvancedReach = 3;
 }  // namespace
 
 BoardWatch::BoardWatch(cField& field)
-    : field_(field), simpleDue_(field.CellCount()), advancedDue_(field.CellCount()) {
+    : field_(field), simpleDue_(field.CellCount()), advancedDue_(field.CellCount()), live_(field.CellCount()) {
   const int count = field.CellCount();
   status_.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
@@ -51,20 +51,19 @@ void BoardWatch::PassDone(const std::vector<ActionList::CellAction>& marks) {
 }
 
 void BoardWatch::Changed(int index) {
-  Stir(simpleDue_, index, kSimpleReach);
-  Stir(advancedDue_, index, kAdvancedReach);
-}
-
-void BoardWatch::Stir(CellSet& due, int index, int reach) {
   const int xx = field_.Xx();
   const int yy = field_.CellCount() / xx;
   const int x = index % xx;
   const int y = index / xx;
-  const int left = std::max(0, x - reach);
-  const int right = std::min(xx - 1, x + reach);
-  for (int row = std::max(0, y - reach); row <= std::min(yy - 1, y + reach); ++row) {
-    due.InsertRange(row * xx + left, row * xx + right);
-  }
+  const auto stir = [&](CellSet& due, int reach) {
+    const int left = std::max(0, x - reach);
+    const int right = std::min(xx - 1, x + reach);
+    for (int row = std::max(0, y - reach); row <= std::min(yy - 1, y + reach); ++row) {
+      due.InsertRange(row * xx + left, row * xx + right, live_);
+    }
+  };
+  stir(simpleDue_, kSimpleReach);
+  stir(advancedDue_, kAdvancedReach);
 }
 
 }  // namespace quillimer

@@ -17,9 +17,9 @@ class BoardWatch {
   explicit BoardWatch(cField& field);
 
   // The cells the simple analysis must look at again.
-  CellSet& SimpleDue() { return simpleDue_; }
+  PassCells SimplePass() { return PassCells(simpleDue_, live_); }
   // The first cells of pairs the advanced analysis must look at again.
-  CellSet& AdvancedDue() { return advancedDue_; }
+  PassCells AdvancedPass() { return PassCells(advancedDue_, live_); }
   // The status sum of the board.
   int StatusSum() const { return sum_; }
 
@@ -30,13 +30,13 @@ class BoardWatch {
  private:
   // A cell changed: every cell whose analysis could see it is due again.
   void Changed(int index);
-  void Stir(CellSet& due, int index, int reach);
 
   cField& field_;
   std::vector<int> status_;  // as last seen
   int sum_ = 0;
   CellSet simpleDue_;
   CellSet advancedDue_;
+  CellSet live_;  // the cells not retired
 };
 
 }  // namespace quillimer

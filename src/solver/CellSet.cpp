@@ -5,22 +5,11 @@
 namespace quillimer {
 
 CellSet::CellSet(int count)
-    : words_((static_cast<std::size_t>(count) + 63) / 64, 0),
+    : words_((static_cast<std::size_t>(count) + 63) / 64, ~std::uint64_t{0}),
       nonEmpty_((words_.size() + 63) / 64, 0),
       count_(count) {
-  if (count > 0) InsertRange(0, count - 1);
-}
-
-void CellSet::InsertRange(int first, int last) {
-  const std::size_t from = Word(first);
-  const std::size_t to = Word(last);
-  const std::uint64_t all = ~std::uint64_t{0};
-  for (std::size_t w = from; w <= to; ++w) {
-    std::uint64_t bits = all;
-    if (w == from) bits &= all << (first % 64);
-    if (w == to) bits &= all >> (63 - last % 64);
-    Set(w, bits);
-  }
+  if (count % 64 != 0) words_.back() = (std::uint64_t{1} << (count % 64)) - 1;
+  for (std::size_t w = 0; w < words_.size(); ++w) nonEmpty_[w / 64] |= std::uint64_t{1} << (w % 64);
 }
 
 void CellSet::Erase(int index) {

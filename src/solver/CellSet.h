@@ -13,8 +13,16 @@ class CellSet {
   // The set of all indexes below count.
   explicit CellSet(int count);
 
-  // Every index from first to last, both included.
-  void InsertRange(int first, int last);
+  // Every index from first to last, both included, that within holds.
+  void InsertRange(int first, int last, const CellSet& within) {
+    const std::size_t to = Word(last);
+    std::uint64_t mask = ~std::uint64_t{0} << (first % 64);
+    for (std::size_t w = Word(first); w < to; ++w) {
+      SetSome(w, within.words_[w] & mask);
+      mask = ~std::uint64_t{0};
+    }
+    SetSome(to, within.words_[to] & mask & (~std::uint64_t{0} >> (63 - last % 64)));
+  }
   void Erase(int index);
   // The smallest index in the set that is not below from; -1 when none.
   int Next(int from) const;
@@ -22,7 +30,8 @@ class CellSet {
  private:
   static std::size_t Word(int index) { return static_cast<std::size_t>(index) / 64; }
   static std::uint64_t Bit(int index) { return std::uint64_t{1} << (index % 64); }
-  void Set(std::size_t word, std::uint64_t bits) {
+  void SetSome(std::size_t word, std::uint64_t bits) {
+    if (bits == 0) return;
     words_[word] |= bits;
     nonEmpty_[word / 64] |= std::uint64_t{1} << (word % 64);
   }
@@ -36,10 +45,15 @@ class CellSet {
 
 // The cells one pass looks at, ascending: every cell of the board, or during
 // an automatic completion only those due again. A cell that proved nothing
-// is settled: it is not due until its surroundings change.
+// is settled: it is not due until its surroundings change. A cell that can
+// prove nothing for the rest of the job (no covered neighbour is left to it,
+// and cells never turn covered again during a job) is retired: it leaves the
+// live cells, the only ones a change makes due again.
 class PassCells {
  public:
-  PassCells(CellSet* due, int count) : due_(due), count_(count) {}
+  // Every cell below count.
+  explicit PassCells(int count) : count_(count) {}
+  PassCells(CellSet& due, CellSet& live) : due_(&due), live_(&live) {}
 
   // The first cell to look at from index on; -1 when none is left.
   int From(int index) const {
@@ -49,10 +63,16 @@ class PassCells {
   void Settle(int index) {
     if (due_) due_->Erase(index);
   }
+  void Retire(int index) {
+    if (!due_) return;
+    due_->Erase(index);
+    live_->Erase(index);
+  }
 
  private:
-  CellSet* due_;
-  int count_;
+  CellSet* due_ = nullptr;
+  CellSet* live_ = nullptr;
+  int count_ = 0;
 };
 
 }  // namespace quillimer

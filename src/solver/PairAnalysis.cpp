@@ -50,6 +50,10 @@ int Choose(int n, int k) {
   return ways;
 }
 
+// Of w arrangements with j mines on a run of m cells, how many put a mine on
+// a given cell of the run.
+int MinedIn(int w, int j, int m) { return m == 0 ? 0 : w * j / m; }
+
 }  // namespace
 
 void GetUn(cField& field, int index, std::vector<int>& un) {
@@ -108,8 +112,8 @@ std::vector<int> ChkSol(int n, int nL1, int nL2, int r1, int r2) {
 }
 
 // With k mines on the shared run, the first run holds r1 - k and the last
-// r2 - k. A position of a run is mined in as many arrangements as there are
-// with one mine fewer on the rest of its run.
+// r2 - k: w(k) arrangements. A given cell of a run of m cells holding j of
+// its mines is mined in j / m of them (C(m - 1, j - 1) = C(m, j) j / m).
 int CountMines(int n, int nL1, int nL2, int r1, int r2, std::vector<int>& counts) {
   const int own1 = n - nL2;
   const int shared = nL1 + nL2 - n;
@@ -119,15 +123,22 @@ int CountMines(int n, int nL1, int nL2, int r1, int r2, std::vector<int>& counts
   int inShared = 0;
   int inOwn2 = 0;
   for (int k = 0; k <= shared; ++k) {
-    all += Choose(own1, r1 - k) * Choose(shared, k) * Choose(own2, r2 - k);
-    inOwn1 += Choose(own1 - 1, r1 - k - 1) * Choose(shared, k) * Choose(own2, r2 - k);
-    inShared += Choose(own1, r1 - k) * Choose(shared - 1, k - 1) * Choose(own2, r2 - k);
-    inOwn2 += Choose(own1, r1 - k) * Choose(shared, k) * Choose(own2 - 1, r2 - k - 1);
+    const int w = Choose(own1, r1 - k) * Choose(shared, k) * Choose(own2, r2 - k);
+    if (w == 0) continue;
+    all += w;
+    inOwn1 += MinedIn(w, r1 - k, own1);
+    inShared += MinedIn(w, k, shared);
+    inOwn2 += MinedIn(w, r2 - k, own2);
   }
-  counts.assign(static_cast<std::size_t>(n), 0);
+  counts.resize(static_cast<std::size_t>(n));
   // No arrangement fits: ChkSol keeps arrangement 0 alone, with no mine.
-  if (all == 0) return 1;
-  for (int j = 0; j < n; ++j) counts[j] = j < own1 ? inOwn1 : j < nL1 ? inShared : inOwn2;
+  if (all == 0) {
+    std::fill(counts.begin(), counts.end(), 0);
+    return 1;
+  }
+  std::fill(counts.begin(), counts.begin() + own1, inOwn1);
+  std::fill(counts.begin() + own1, counts.begin() + nL1, inShared);
+  std::fill(counts.begin() + nL1, counts.end(), inOwn2);
   return all;
 }
 

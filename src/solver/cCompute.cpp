@@ -63,7 +63,7 @@ void cCompute::RunJob(int nAlg) {
 // mark the same cell the higher index wins.
 ActionList cCompute::Comp1() {
   cField& field = *Field_;
-  PassCells cells(watch_ ? &watch_->SimpleDue() : nullptr, field.CellCount());
+  PassCells cells = watch_ ? watch_->SimplePass() : PassCells(field.CellCount());
   ActionList list;
   for (int i = cells.From(0); i >= 0; i = cells.From(i + 1)) {
     const cCell& cell = *field.Cell(i);
@@ -83,7 +83,12 @@ ActionList cCompute::Comp1() {
       action = Action::Flag;
     }
     if (action == Action::None) {
-      cells.Settle(i);
+      const bool counted = cell.Status() == CellStatus::Opened && cell.Nr() > 0;
+      if (counted && covered == 0) {
+        cells.Retire(i);
+      } else {
+        cells.Settle(i);
+      }
       continue;
     }
     for (int j : cell.Ngh()) {

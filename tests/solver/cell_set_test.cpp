@@ -39,11 +39,16 @@ TEST(CellSet, FollowsInsertsAndErasesAcrossWordsAndSummaryWords) {
       expected.erase(i);
     }
     ExpectSame(set, expected, count);
+    // Ranges go in only where within holds them: every third cell is out.
+    CellSet within(count);
+    for (int i = 0; i < count; i += 3) within.Erase(i);
     for (int k = 0; k < 20; ++k) {
       const int first = cell(random);
       const int last = std::min(count - 1, first + cell(random) % 200);
-      set.InsertRange(first, last);
-      for (int i = first; i <= last; ++i) expected.insert(i);
+      set.InsertRange(first, last, within);
+      for (int i = first; i <= last; ++i) {
+        if (i % 3 != 0) expected.insert(i);
+      }
       const int gone = cell(random);
       set.Erase(gone);
       expected.erase(gone);
