@@ -31,7 +31,7 @@ ActionList cCompute::Comp2() {
   for (int p1 = cells.From(0); p1 >= 0; p1 = cells.From(p1 + 1)) {
     const cCell& cell1 = *field.Cell(p1);
     if (cell1.Status() != CellStatus::Opened) {
-      cells.Settle(p1);
+      cells.Retire(p1);
       continue;
     }
     const int r1 = Examine(field, p1, pair_.l1);

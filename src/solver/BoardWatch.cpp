@@ -36,6 +36,7 @@ void BoardWatch::PassDone(const std::vector<ActionList::CellAction>& marks) {
     if (now == status_[index]) return;
     sum_ += now - status_[index];
     status_[index] = now;
+    if (now == CellStatus::Opened) live_.Insert(index);
     pending.push_back(index);
   };
   for (const auto& mark : marks) take(mark.first);

@@ -13,6 +13,7 @@ class CellSet {
   // The set of all indexes below count.
   explicit CellSet(int count);
 
+  void Insert(int index) { SetSome(Word(index), Bit(index)); }
   // Every index from first to last, both included, that within holds.
   void InsertRange(int first, int last, const CellSet& within) {
     const std::size_t to = Word(last);
@@ -46,9 +47,10 @@ class CellSet {
 // The cells one pass looks at, ascending: every cell of the board, or during
 // an automatic completion only those due again. A cell that proved nothing
 // is settled: it is not due until its surroundings change. A cell that can
-// prove nothing for the rest of the job (no covered neighbour is left to it,
-// and cells never turn covered again during a job) is retired: it leaves the
-// live cells, the only ones a change makes due again.
+// prove nothing however its surroundings change is retired: it leaves the
+// live cells, the only ones a change makes due again. That is a cell not
+// opened, until it is opened, and an opened one without a covered neighbour
+// (cells never turn covered again during a job).
 class PassCells {
  public:
   // Every cell below count.

@@ -83,8 +83,8 @@ ActionList cCompute::Comp1() {
       action = Action::Flag;
     }
     if (action == Action::None) {
-      const bool counted = cell.Status() == CellStatus::Opened && cell.Nr() > 0;
-      if (counted && covered == 0) {
+      const bool opened = cell.Status() == CellStatus::Opened;
+      if (!opened || (cell.Nr() > 0 && covered == 0)) {
         cells.Retire(i);
       } else {
         cells.Settle(i);
