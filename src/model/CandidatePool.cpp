@@ -5,10 +5,19 @@
 #include <cstddef>
 
 namespace quillimer {
+namespace {
+
+// The largest power of two not above n, where the tree's descent starts.
+int TopBit(int n) { return n == 0 ? 0 : static_cast<int>(std::bit_floor(static_cast<unsigned>(n))); }
+
+}  // namespace
 
 void CandidatePool::Clear(int capacity) {
+  // The tree of an empty pool is all zeros: nothing to add up.
   present_.assign(static_cast<std::size_t>(capacity), 0);
-  Build();
+  tree_.assign(static_cast<std::size_t>(capacity) + 1, 0);
+  count_ = 0;
+  topBit_ = TopBit(capacity);
 }
 
 void CandidatePool::Fill(int capacity) {
@@ -31,7 +40,7 @@ void CandidatePool::Build() {
     const int parent = i + (i & -i);
     if (parent <= n) tree_[parent] += tree_[i];
   }
-  topBit_ = n == 0 ? 0 : static_cast<int>(std::bit_floor(static_cast<unsigned>(n)));
+  topBit_ = TopBit(n);
 }
 
 int CandidatePool::TakeAt(int r) {

@@ -1,6 +1,8 @@
 #include "model/cField.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "model/BoardSurface.h"
 #include "model/CellStatus.h"
@@ -175,13 +177,17 @@ bool cField::AddMine() {
 
 void cField::CntNr() {
   const int count = CellCount();
+  // The mines read once into a row of bytes: the count below reads each
+  // cell's mine up to eight times.
+  std::vector<std::uint8_t> mined(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) mined[i] = Cell(i)->Mine() ? 1 : 0;
   for (int i = 0; i < count; ++i) {
     cCell& cell = *Cell(i);
-    int mined = 0;
-    if (!cell.Mine()) {
-      for (int j : cell.Ngh()) mined += Cell(j)->Mine() ? 1 : 0;
+    int around = 0;
+    if (mined[i] == 0) {
+      for (int j : cell.Ngh()) around += InBoard(j) ? mined[j] : Cell(j)->Mine();
     }
-    cell.SetNr(mined);
+    cell.SetNr(around);
   }
 }
 

@@ -1,6 +1,7 @@
 // The advanced analysis: two opened cells at a time.
 #include "model/CellStatus.h"
 #include "model/cField.h"
+#include "solver/BoardView.h"
 #include "solver/BoardWatch.h"
 #include "solver/PairAnalysis.h"
 #include "solver/TraceText.h"
@@ -11,11 +12,11 @@ namespace {
 
 // Fills covered with the cell's covered neighbours and returns its
 // remaining count: its number less its flags.
-int Examine(cField& field, int index, std::vector<int>& covered) {
-  GetUn(field, index, covered);
+int Examine(const BoardView& board, int index, std::vector<int>& covered) {
+  GetUn(board, index, covered);
   const int flagged = covered.back();
   covered.pop_back();
-  return field.Cell(index)->Nr() - flagged;
+  return board.Cell(index).Nr() - flagged;
 }
 
 }  // namespace
@@ -27,23 +28,24 @@ int Examine(cField& field, int index, std::vector<int>& covered) {
 ActionList cCompute::Comp2() {
   cField& field = *Field_;
   PassCells cells = watch_ ? watch_->AdvancedPass() : PassCells(field.CellCount());
+  const BoardView board(field, watch_ ? &watch_->Statuses() : nullptr);
   ActionList list;
   for (int p1 = cells.From(0); p1 >= 0; p1 = cells.From(p1 + 1)) {
     const cCell& cell1 = *field.Cell(p1);
-    if (cell1.Status() != CellStatus::Opened) {
+    if (board.Status(p1) != CellStatus::Opened) {
       cells.Retire(p1);
       continue;
     }
-    const int r1 = Examine(field, p1, pair_.l1);
+    const int r1 = Examine(board, p1, pair_.l1);
     if (pair_.l1.empty()) {
       cells.Retire(p1);
       continue;
     }
-    GetP2Li(field, p1, pair_.l1, pair_.partners);
+    GetP2Li(board, p1, pair_.l1, pair_.partners);
     if (Listening()) Report(P1Trace(p1, cell1.X(), cell1.Y(), pair_.l1, r1, pair_.partners));
     if (pair_.partners.front() >= 0) {
       for (int p2 : pair_.partners) {
-        const int r2 = Examine(field, p2, pair_.l2);
+        const int r2 = Examine(board, p2, pair_.l2);
         GetP12Un(pair_.l1, pair_.l2, pair_.u);
         const int n = static_cast<int>(pair_.u.size());
         const int nL1 = static_cast<int>(pair_.l1.size());

@@ -20,6 +20,8 @@ class BoardWatch {
   PassCells SimplePass() { return PassCells(simpleDue_, live_); }
   // The first cells of pairs the advanced analysis must look at again.
   PassCells AdvancedPass() { return PassCells(advancedDue_, live_); }
+  // The board's statuses as the last pass left them.
+  const std::vector<int>& Statuses() const { return status_; }
   // The status sum of the board.
   int StatusSum() const { return sum_; }
 

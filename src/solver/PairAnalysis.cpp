@@ -5,7 +5,7 @@
 #include <bit>
 
 #include "model/CellStatus.h"
-#include "model/cField.h"
+#include "solver/BoardView.h"
 
 namespace quillimer {
 namespace {
@@ -56,22 +56,22 @@ int MinedIn(int w, int j, int m) { return m == 0 ? 0 : w * j / m; }
 
 }  // namespace
 
-void GetUn(cField& field, int index, std::vector<int>& un) {
+void GetUn(const BoardView& board, int index, std::vector<int>& un) {
   un.clear();
   int flagged = 0;
-  for (int j : field.Cell(index)->Ngh()) {
-    const int status = field.Cell(j)->Status();
+  for (int j : board.Cell(index).Ngh()) {
+    const int status = board.Status(j);
     if (status == CellStatus::Covered) un.push_back(j);
     if (status == CellStatus::Flagged) ++flagged;
   }
   un.push_back(flagged);
 }
 
-void GetP2Li(cField& field, int p1, const std::vector<int>& l1, std::vector<int>& partners) {
+void GetP2Li(const BoardView& board, int p1, const std::vector<int>& l1, std::vector<int>& partners) {
   partners.clear();
   for (int c : l1) {
-    for (int j : field.Cell(c)->Ngh()) {
-      if (j != p1 && field.Cell(j)->Status() == CellStatus::Opened && !Contains(partners, j)) partners.push_back(j);
+    for (int j : board.Cell(c).Ngh()) {
+      if (j != p1 && board.Status(j) == CellStatus::Opened && !Contains(partners, j)) partners.push_back(j);
     }
   }
   if (partners.empty()) partners.push_back(-1);

@@ -6,7 +6,7 @@
 
 namespace quillimer {
 
-class cField;
+class BoardView;
 
 // The pieces of the advanced analysis. A pair is two opened cells P1 and P2
 // that share a covered neighbour; their covered neighbours are listed together
@@ -26,11 +26,11 @@ struct PairLists {
 
 // The cell's covered neighbours in Ngh order, then one last entry: the number
 // of its flagged neighbours. Pressed cells count as neither.
-void GetUn(cField& field, int index, std::vector<int>& un);
+void GetUn(const BoardView& board, int index, std::vector<int>& un);
 
 // The opened cells other than p1 next to any cell of l1, each once, in the
 // order they are first met; the single entry -1 when there is none.
-void GetP2Li(cField& field, int p1, const std::vector<int>& l1, std::vector<int>& partners);
+void GetP2Li(const BoardView& board, int p1, const std::vector<int>& l1, std::vector<int>& partners);
 
 // The cells of l1 and l2, each once: l1's own cells, then those the two share,
 // then l2's own. So U begins with the cells of l1 and ends with those of l2.

@@ -2,6 +2,7 @@
 
 #include "model/CellStatus.h"
 #include "model/cField.h"
+#include "solver/BoardView.h"
 #include "solver/BoardWatch.h"
 #include "solver/BusyPointer.h"
 
@@ -64,14 +65,19 @@ void cCompute::RunJob(int nAlg) {
 ActionList cCompute::Comp1() {
   cField& field = *Field_;
   PassCells cells = watch_ ? watch_->SimplePass() : PassCells(field.CellCount());
+  const BoardView board(field, watch_ ? &watch_->Statuses() : nullptr);
   ActionList list;
   for (int i = cells.From(0); i >= 0; i = cells.From(i + 1)) {
-    const cCell& cell = *field.Cell(i);
+    if (board.Status(i) != CellStatus::Opened) {
+      cells.Retire(i);
+      continue;
+    }
+    const cCell& cell = board.Cell(i);
     int covered = 0;
     int flagged = 0;
-    if (cell.Status() == CellStatus::Opened && cell.Nr() > 0) {
+    if (cell.Nr() > 0) {
       for (int j : cell.Ngh()) {
-        const int status = field.Cell(j)->Status();
+        const int status = board.Status(j);
         covered += status == CellStatus::Covered ? 1 : 0;
         flagged += status == CellStatus::Flagged ? 1 : 0;
       }
@@ -83,8 +89,7 @@ ActionList cCompute::Comp1() {
       action = Action::Flag;
     }
     if (action == Action::None) {
-      const bool opened = cell.Status() == CellStatus::Opened;
-      if (!opened || (cell.Nr() > 0 && covered == 0)) {
+      if (cell.Nr() > 0 && covered == 0) {
         cells.Retire(i);
       } else {
         cells.Settle(i);
@@ -92,7 +97,7 @@ ActionList cCompute::Comp1() {
       continue;
     }
     for (int j : cell.Ngh()) {
-      if (field.Cell(j)->Status() == CellStatus::Covered) list.Mark(j, action);
+      if (board.Status(j) == CellStatus::Covered) list.Mark(j, action);
     }
   }
   return list;
