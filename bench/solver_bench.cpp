@@ -8,6 +8,7 @@
 #include "LiteralComp2.h"
 #include "PresetBoards.h"
 #include "files/MineMapFile.h"
+#include "model/Random.h"
 #include "model/cField.h"
 #include "solver/cCompute.h"
 
@@ -49,7 +50,9 @@ void RunJob(benchmark::State& state, int job) {
 std::unique_ptr<quillimer::cField> CliBoard() {
   using namespace quillimer;
   const auto layout = reference::OpenedRandomBoard(kLevels.back(), 1);
-  auto board = BuildField(*ReadMineMap(WriteMineMap(*layout)).map, "bench");
+  // The board holds its generator; nothing draws from it during a job.
+  static Random random;
+  auto board = BuildField(*ReadMineMap(WriteMineMap(*layout)).map, "bench", random);
   board->ChkCell(reference::LargestBlankRegion(*layout));
   board->SetFldStatus(GameStatus::Playing);
   board->ChkWin();
