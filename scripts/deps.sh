@@ -10,6 +10,8 @@ packages=(
   clang libclang-rt-14-dev
   dpkg-dev lintian
   emscripten chromium
+  # the screen-reader test: an X server, the buses and AT-SPI from Python
+  xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool qt6-base-private-dev
 )
 
 missing=()

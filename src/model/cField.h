@@ -119,6 +119,14 @@ class cField {
   // The two-button move: ChkAll when the flags around an opened number match it.
   void Chord(int Index);
 
+  // A move on one cell from the keyboard or assistive technology, where no
+  // button is held: a press acts as the left button, and on an opened cell
+  // as both buttons (a chord); a flag acts as the right button. In edit mode
+  // either toggles the cell's mine, as a click does, and raises Update with
+  // Sign 1 so that the mine counter follows. Nothing happens outside the board.
+  void PressCell(int Index);
+  void FlagCell(int Index);
+
   // The surface's events.
   void Pic_Mousedown(std::int16_t Button, std::int16_t shift, float X, float Y);
   void Pic_MouseUp(std::int16_t Button, std::int16_t shift, float X, float Y);
@@ -137,6 +145,7 @@ class cField {
   void TogglePressed(int Index);
   void ToggleNeighboursPressed(int Index);
   void ToggleMine(int Index);
+  bool SettledOutsidePlay(int Index);
 
   int Xx_ = 0, Yy_ = 0, View_ = 0, Size_ = 0, FldStatus_ = 0;
   bool Edit_ = false;

@@ -7,6 +7,7 @@
 #include "model/cField.h"
 #include "solver/cCompute.h"
 #include "ui/BoardWidget.h"
+#include "ui/CounterLabel.h"
 #include "ui/FaceButton.h"
 #include "ui/MenuItems.h"
 #include "ui/QtFileDialog.h"
@@ -34,8 +35,8 @@ constexpr int kFaceOffsetTwips = 180;
 constexpr int kStartXx = 30, kStartYy = 16, kStartMines = 1, kStartView = 0, kStartSize = 2;
 constexpr int kExpertIndex = 4;
 
-QLabel* MakeCounter(QWidget* parent, const QString& caption, int left) {
-  auto* counter = new QLabel(caption, parent);
+QLabel* MakeCounter(QWidget* parent, const QString& caption, const QString& spoken, int left) {
+  auto* counter = new CounterLabel(caption, spoken, parent);
   QFont font;
   font.setFamilies({"Tahoma", "DejaVu Sans", "WenQuanYi Micro Hei"});
   font.setPointSize(12);
@@ -85,9 +86,9 @@ fMines9::~fMines9() {
 }
 
 void fMines9::createCounterStrip() {
-  lblMines = MakeCounter(centralWidget(), "m", 0);
+  lblMines = MakeCounter(centralWidget(), "m", "剩余雷数 %1", 0);
   lblMines->setObjectName("lblMines");
-  lblTime = MakeCounter(centralWidget(), "t", 0);  // LayOut places it
+  lblTime = MakeCounter(centralWidget(), "t", "用时 %1 秒", 0);  // LayOut places it
   lblTime->setObjectName("lblTime");
   imgSmile = new FaceButton(centralWidget());
   imgSmile->setObjectName("imgSmile");
@@ -100,6 +101,9 @@ void fMines9::createBoard() {
   Picture1->setObjectName("Picture1");
   Picture1->move(0, kStripHeight);
   Picture1->installEventFilter(this);
+  // Keys play on the board from the start; Tab reaches the face.
+  Picture1->setFocus();
+  setTabOrder(Picture1, imgSmile);
   connect(&Timer1.Timer(), &QTimer::timeout, this, &fMines9::Timer1_Timer);
 }
 
@@ -170,6 +174,9 @@ void fMines9::MarkView() {
 void fMines9::Field_FieldEnable() {
   const bool enabled = Picture1->Enabled();
   for (int i : {0, 1, 2, 4, 5}) mnuComp[i]->setEnabled(enabled);
+  // A disabled board loses the keyboard focus to the face; a board that
+  // takes moves again gets it back.
+  if (enabled && (focusWidget() == nullptr || focusWidget() == imgSmile)) Picture1->setFocus();
 }
 
 void fMines9::Field_Update(int Sign) {
@@ -196,6 +203,16 @@ void fMines9::Field_Update(int Sign) {
   }
   imgSmile->ShowFace(face);
   lblMines->setText(QString::number(Field_->MCnt()));
+  if (Sign != 0) AnnounceOutcome();
+}
+
+// The end of a game, for a screen reader, with the time the counter shows.
+void fMines9::AnnounceOutcome() {
+  switch (Field_->FldStatus()) {
+    case GameStatus::Won: imgSmile->SetOutcome(QString("你赢了！用时 %1 秒").arg(lblTime->text())); break;
+    case GameStatus::Lost: imgSmile->SetOutcome(QString("踩中了雷，游戏结束。用时 %1 秒").arg(lblTime->text())); break;
+    default: imgSmile->SetOutcome({}); break;
+  }
 }
 
 void fMines9::Timer1_Timer() {

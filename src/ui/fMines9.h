@@ -77,6 +77,7 @@ class fMines9 : public QMainWindow, private FieldListener {
   void Field_FieldEnable();
   void Field_Update(int Sign);
 
+  void AnnounceOutcome();
   void Timer1_Timer();
   void imgSmile_Click();
   void EnableSizes();
