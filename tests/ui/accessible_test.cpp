@@ -217,7 +217,7 @@ void AccessibleTest::theCellActionsPressAndFlag() {
 }
 
 void AccessibleTest::theFaceAndTheCountersSayWhatTheyAre() {
-  fMines9 window;
+  fMines9 window{kSeed};
   auto* face = Child<quillimer::FaceButton>(&window, "imgSmile");
   QAccessibleInterface* faceReads = QAccessible::queryAccessibleInterface(face);
   QCOMPARE(faceReads->role(), QAccessible::Button);

@@ -152,7 +152,7 @@ void KeyboardTest::aNewShapePutsTheFocusBackAtTheTopLeft() {
 }
 
 void KeyboardTest::aWholeGameIsWonWithTheKeyboardAlone() {
-  fMines9 window;
+  fMines9 window{kSeed};
   window.mnuGame_Click(2);  // 9 x 9, 10 mines
   BoardWidget* board = Board(window);
   cField& field = window.Field();
@@ -169,7 +169,7 @@ void KeyboardTest::aWholeGameIsWonWithTheKeyboardAlone() {
 }
 
 void KeyboardTest::aLossHandsTheFocusToTheFaceAndANewGameHandsItBack() {
-  fMines9 window;
+  fMines9 window{kSeed};
   window.show();
   window.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&window));
