@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 if [ $# -ge 2 ]; then
   build=$2
 else
-  bash scripts/deps.sh
+  bash scripts/deps.sh package
   build=build-package
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUILLIMER_BENCH=OFF >/dev/null
   cmake --build "$build" --target quillimer quillimer-cli

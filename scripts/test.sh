@@ -4,7 +4,7 @@
 # UndefinedBehaviorSanitizer, and last a short fuzzing run of the map reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh package web
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

@@ -9,7 +9,7 @@ set -euo pipefail
 mkdir -p "$1"
 out=$(cd "$1" && pwd)
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh web
 # emscripten's own scripts need Debian's node modules, also under another node.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 build=build-web
