@@ -35,7 +35,7 @@ float ToTwips(double pixels) { return static_cast<float>(pixels * kTwipsPerPixel
 }  // namespace
 
 WebWindow::WebWindow(BoardSurface& surface, ClockControl& clock, BusyPointer& busy)
-    : surface_(surface), clock_(clock), Field_(std::make_unique<cField>()) {
+    : surface_(surface), clock_(clock), random_(ClockSeed()), Field_(std::make_unique<cField>(random_)) {
   AttachField();
   Comp_.SetBusyPointer(&busy);
 }
@@ -133,7 +133,7 @@ void WebWindow::mnuEdit_Click(int Index) {
 // The page has already chosen the file; the rest is the window's load.
 bool WebWindow::LoadMap(const std::string& path) {
   GivenFile given(path);
-  std::unique_ptr<cField> loaded = cFile().LoadFld(given);
+  std::unique_ptr<cField> loaded = cFile().LoadFld(given, random_);
   if (!loaded) return false;
   const std::unique_ptr<cField> old = std::exchange(Field_, std::move(loaded));
   AttachField();

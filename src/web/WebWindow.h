@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/FieldListener.h"
+#include "model/Random.h"
 #include "files/MineMapFile.h"
 #include "model/cField.h"
 #include "solver/cCompute.h"
@@ -69,6 +70,8 @@ class WebWindow : public FieldListener {
 
   BoardSurface& surface_;
   ClockControl& clock_;
+  // Seeded from the clock at start, like the window's; every board draws from it.
+  Random random_;
   std::unique_ptr<cField> Field_;
   cCompute Comp_;
   int face_ = Face::Smiling;
