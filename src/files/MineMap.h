@@ -41,6 +41,7 @@ struct MineMapRefusal {
   int line = 0;
   int column = 0;
   std::string reason;
+  int error = 0;  // the system's error number, for an unreadable file
 
   // "line L, column C: reason", or the reason alone without a place.
   std::string ToString() const;

@@ -16,7 +16,7 @@ namespace {
 
 MineMapResult Unreadable(const std::string& what) {
   MineMapResult result;
-  result.refusal = {MineMapRule::Unreadable, 0, 0, what + ": " + std::strerror(errno)};
+  result.refusal = {MineMapRule::Unreadable, 0, 0, what + ": " + std::strerror(errno), errno};
   return result;
 }
 

@@ -42,23 +42,37 @@ FileDialogSettings LoadSettings() {
 }  // namespace
 
 bool cFile::SaveFld(cField& nField, FileDialog& Cdl) {
+  saveFailure_.reset();
+  chosen_.clear();
   try {
     const auto path = Cdl.Show(SaveSettings());
     if (!path) return false;
-    return static_cast<bool>(ReplaceFile(*path, WriteMineMap(nField)));
+    chosen_ = *path;
+    const ReplaceResult result = ReplaceFile(*path, WriteMineMap(nField));
+    if (!result) saveFailure_ = result;
+    return static_cast<bool>(result);
   } catch (...) {
+    // Nothing was put in place; no system error to name.
+    saveFailure_ = ReplaceResult{ReplaceResult::Failure::Write, 0};
     return false;
   }
 }
 
 std::unique_ptr<cField> cFile::LoadFld(FileDialog& Cdl, Random& random) {
+  loadRefusal_.reset();
+  chosen_.clear();
   try {
     const auto path = Cdl.Show(LoadSettings());
     if (!path) return nullptr;
+    chosen_ = *path;
     const MineMapResult result = LoadMineMapFile(*path);
-    if (!result) return nullptr;
+    if (!result) {
+      loadRefusal_ = result.refusal;
+      return nullptr;
+    }
     return BuildField(*result.map, std::filesystem::path(*path).filename().string(), random);
   } catch (...) {
+    loadRefusal_ = MineMapRefusal{MineMapRule::Unreadable, 0, 0, "cannot read the file", 0};
     return nullptr;
   }
 }

@@ -74,6 +74,7 @@ void fMines9::Load() {
   Comp = std::make_unique<cCompute>();
   Comp->SetBusyPointer(&busyPointer_);
   CommonDialog1 = std::make_unique<QtFileDialog>(this);
+  warningBox_ = std::make_unique<QtWarningBox>(this);
   Field_->Setup(kStartXx, kStartYy, kStartMines, kStartView, kStartSize);
   mnuGame_Click(kExpertIndex);
 }

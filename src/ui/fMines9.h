@@ -10,6 +10,7 @@
 #include "model/Random.h"
 #include "ui/QtBusyPointer.h"
 #include "ui/QtClock.h"
+#include "ui/WarningBox.h"
 
 class QAction;
 class QLabel;
@@ -37,6 +38,8 @@ class fMines9 : public QMainWindow, private FieldListener {
   cField& Field() { return *Field_; }
   // The dialog that the mine-map commands ask for a file.
   void SetFileDialog(std::unique_ptr<FileDialog> dialog) { CommonDialog1 = std::move(dialog); }
+  // The box that tells the player of a failed save or a refused map.
+  void SetWarningBox(std::unique_ptr<WarningBox> box) { warningBox_ = std::move(box); }
 
   // The menu commands, by item index as the menus list them.
   void mnuEdit_Click(int Index);
@@ -93,6 +96,7 @@ class fMines9 : public QMainWindow, private FieldListener {
   QtBusyPointer busyPointer_;
   QtClock Timer1;
   std::unique_ptr<FileDialog> CommonDialog1;
+  std::unique_ptr<WarningBox> warningBox_;
 
   QLabel* lblMines = nullptr;
   QLabel* lblTime = nullptr;

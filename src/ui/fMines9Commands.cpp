@@ -12,6 +12,7 @@
 #include "solver/cCompute.h"
 #include "ui/AppInfo.h"
 #include "ui/BoardWidget.h"
+#include "ui/FileFailureText.h"
 #include "ui/MenuItems.h"
 #include "ui/fAbout.h"
 #include "ui/fMines9.h"
@@ -79,10 +80,23 @@ void fMines9::MarkEdit() {
 
 void fMines9::mnuFile_Click(int Index) {
   switch (Index) {
-    case 0:
-      if (std::unique_ptr<cField> loaded = cFile().LoadFld(*CommonDialog1, random_)) InstallField(std::move(loaded));
+    case 0: {
+      cFile file;
+      if (std::unique_ptr<cField> loaded = file.LoadFld(*CommonDialog1, random_)) {
+        InstallField(std::move(loaded));
+      } else if (file.LoadRefusal()) {
+        warningBox_->Show("导入扫雷图", LoadRefusalText(file.Chosen(), *file.LoadRefusal()));
+      }
       break;
-    case 1: cFile().SaveFld(*Field_, *CommonDialog1); break;
+    }
+    case 1: {
+      // A player who saved onto a full disk must not leave believing it kept.
+      cFile file;
+      if (!file.SaveFld(*Field_, *CommonDialog1) && file.SaveFailure()) {
+        warningBox_->Show("保存扫雷图", SaveFailureText(file.Chosen(), *file.SaveFailure()));
+      }
+      break;
+    }
     case 3: close(); break;
     default: break;
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <deque>
 
 #include "BoardBuilder.h"
@@ -64,8 +65,12 @@ TEST(cFile, CancellingEitherDialogFailsAndTouchesNothing) {
   Random random(1);
   ScriptedDialog cancel(std::nullopt);
   auto board = BuildBoard({"*......."});
-  EXPECT_FALSE(cFile().SaveFld(*board, cancel));
-  EXPECT_EQ(cFile().LoadFld(cancel, random), nullptr);
+  cFile file;
+  EXPECT_FALSE(file.SaveFld(*board, cancel));
+  EXPECT_EQ(file.LoadFld(cancel, random), nullptr);
+  // A cancel is no failure to tell.
+  EXPECT_FALSE(file.SaveFailure());
+  EXPECT_FALSE(file.LoadRefusal());
 }
 
 TEST(cFile, SavedBoardLoadsBackWithItsMinesAllCoveredAndNamedAfterTheFile) {
@@ -100,10 +105,25 @@ TEST(cFile, LoadsAnyFileNameAndRefusesBadContent) {
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->Tag, "notes.txt");
 
-  ScriptedDialog bad(dir.Write("bad.fld", "00000000\n"));
-  EXPECT_EQ(cFile().LoadFld(bad, random), nullptr);
+  // A refusal says which rule was broken, and where.
+  cFile file;
+  ScriptedDialog bad(dir.Write("bad.fld", "00000000\r\n0000x000\r\n"));
+  EXPECT_EQ(file.LoadFld(bad, random), nullptr);
+  ASSERT_TRUE(file.LoadRefusal());
+  EXPECT_EQ(file.LoadRefusal()->rule, MineMapRule::BadCharacter);
+  EXPECT_EQ(file.LoadRefusal()->line, 2);
+  EXPECT_EQ(file.LoadRefusal()->column, 5);
+  EXPECT_EQ(file.Chosen(), dir / "bad.fld");
+
   ScriptedDialog missing(dir / "missing.fld");
-  EXPECT_EQ(cFile().LoadFld(missing, random), nullptr);
+  EXPECT_EQ(file.LoadFld(missing, random), nullptr);
+  ASSERT_TRUE(file.LoadRefusal());
+  EXPECT_EQ(file.LoadRefusal()->rule, MineMapRule::Unreadable);
+  EXPECT_EQ(file.LoadRefusal()->error, ENOENT);
+
+  ScriptedDialog good(dir / "notes.txt");
+  EXPECT_NE(file.LoadFld(good, random), nullptr);
+  EXPECT_FALSE(file.LoadRefusal());
 }
 
 TEST(cFile, AFailedSaveLeavesTheOldFileWhole) {
@@ -122,8 +142,16 @@ TEST(cFile, AFailedSaveLeavesTheOldFileWhole) {
   auto board = BuildBoard({"........"});
   std::filesystem::create_directory(dir / "taken.fld");
   ScriptedDialog folder(dir / "taken.fld");
-  EXPECT_FALSE(cFile().SaveFld(*board, folder));
+  cFile file;
+  EXPECT_FALSE(file.SaveFld(*board, folder));
   EXPECT_TRUE(std::filesystem::is_directory(dir / "taken.fld"));
+  ASSERT_TRUE(file.SaveFailure());
+  EXPECT_EQ(file.SaveFailure()->failure, ReplaceResult::Failure::NotAFile);
+  EXPECT_TRUE(file.SaveFailure()->OldFileKept());
+
+  ScriptedDialog elsewhere(dir / "saved.fld");
+  EXPECT_TRUE(file.SaveFld(*board, elsewhere));
+  EXPECT_FALSE(file.SaveFailure());
 }
 
 }  // namespace

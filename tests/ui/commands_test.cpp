@@ -1,10 +1,13 @@
 // The File, Edit, View, Compute and Help commands of the real window, with
 // the file dialog answered by the test.
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -18,6 +21,8 @@
 #include "ui/BoardWidget.h"
 #include "ui/FaceButton.h"
 #include "ui/fAbout.h"
+#include "ui/FileFailureText.h"
+#include "ui/WarningBox.h"
 #include "ui/fMines9.h"
 #include "WindowLookup.h"
 
@@ -42,12 +47,22 @@ class AnsweringDialog : public quillimer::FileDialog {
   quillimer::FileDialogSettings::Kind lastKind{};
 };
 
+// Keeps what the window would have told the player in a message box.
+class RecordingWarnings : public quillimer::WarningBox {
+ public:
+  void Show(const QString& title, const QString& text) override { told << title + "|" + text; }
+  QStringList told;
+};
+
 // A window whose file dialog the test answers, and a folder for its maps.
 struct Desk {
   Desk() {
     auto answering = std::make_unique<AnsweringDialog>();
     dialog = answering.get();
     window.SetFileDialog(std::move(answering));
+    auto recording = std::make_unique<RecordingWarnings>();
+    warnings = recording.get();
+    window.SetWarningBox(std::move(recording));
   }
 
   // Writes a map drawn with '*' for mines and '.' for free cells.
@@ -70,6 +85,7 @@ struct Desk {
   QTemporaryDir folder;
   fMines9 window{kSeed};
   AnsweringDialog* dialog = nullptr;
+  RecordingWarnings* warnings = nullptr;
 };
 
 QByteArray ReadFile(const QString& path) {
@@ -161,18 +177,24 @@ class CommandsTest : public QObject {
   }
 
   // A cancelled dialog or a file that is no map leaves the game as it was.
+  // A refused map is told why, in a box; a cancel shows nothing.
   void aRefusedMapLeavesTheGameAlone_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("cancel");
-    QTest::newRow("cancelled") << QByteArray() << true;
-    QTest::newRow("lines ended by LF") << QByteArray("10000000\n00000000\n") << false;
-    QTest::newRow("seven columns") << QByteArray("1000000\r\n") << false;
-    QTest::newRow("a letter") << QByteArray("1000a000\r\n") << false;
-    QTest::newRow("empty") << QByteArray() << false;
+    QTest::addColumn<QString>("told");
+    QTest::newRow("cancelled") << QByteArray() << true << QString();
+    QTest::newRow("lines ended by LF") << QByteArray("10000000\n00000000\n") << false
+                                       << "导入扫雷图|无法导入扫雷图“bad.fld”：第 1 行，第 9 列，含有数字和行尾（CR LF）以外的字符。";
+    QTest::newRow("seven columns") << QByteArray("1000000\r\n") << false
+                                   << "导入扫雷图|无法导入扫雷图“bad.fld”：第 1 行，第 8 列，每行须有 8 至 255 个字符。";
+    QTest::newRow("a letter") << QByteArray("00000000\r\n1000a000\r\n") << false
+                              << "导入扫雷图|无法导入扫雷图“bad.fld”：第 2 行，第 5 列，含有数字和行尾（CR LF）以外的字符。";
+    QTest::newRow("empty") << QByteArray() << false << "导入扫雷图|无法导入扫雷图“bad.fld”：文件是空的。";
   }
   void aRefusedMapLeavesTheGameAlone() {
     QFETCH(QByteArray, content);
     QFETCH(bool, cancel);
+    QFETCH(QString, told);
     Desk desk;
     Click(desk.window, Qt::RightButton, 0);
     cField* before = &desk.window.Field();
@@ -184,6 +206,52 @@ class CommandsTest : public QObject {
     QCOMPARE(before->Cell(0)->Status(), quillimer::CellStatus::Flagged);
     QCOMPARE(MinesShown(desk.window), QString("98"));
     QCOMPARE(Checked(desk.window), QStringList({"mnuGame(4)", "mnuView(2)", "mnuView(5)"}));
+    QCOMPARE(desk.warnings->told, told.isEmpty() ? QStringList() : QStringList{told});
+  }
+
+  // A save that fails says so and that the old file is as it was; a save
+  // that works, or a cancelled one, shows nothing.
+  void aFailedSaveIsTold() {
+    Desk desk;
+    QDir(desk.folder.path()).mkdir("taken.fld");
+    desk.dialog->answer = desk.folder.filePath("taken.fld").toStdString();
+    Item(desk.window, "mnuFile(1)")->trigger();
+    QCOMPARE(desk.warnings->told,
+             QStringList{"保存扫雷图|未能保存扫雷图“taken.fld”：该位置不是普通文件。\n原文件未被改动。"});
+
+    desk.warnings->told.clear();
+    desk.dialog->answer = std::nullopt;
+    Item(desk.window, "mnuFile(1)")->trigger();
+    desk.dialog->answer = desk.folder.filePath("kept.fld").toStdString();
+    Item(desk.window, "mnuFile(1)")->trigger();
+    QCOMPARE(desk.warnings->told, QStringList());
+    QVERIFY(QFile::exists(desk.folder.filePath("kept.fld")));
+  }
+
+  // The system's reason in words, and no claim that the old file is whole
+  // once the new content has taken its place.
+  void saveFailureTexts_data() {
+    using Failure = quillimer::ReplaceResult::Failure;
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("disk full") << int(Failure::Write) << ENOSPC
+                               << "未能保存扫雷图“m.fld”：无法写入全部内容（磁盘已满）。\n原文件未被改动。";
+    QTest::newRow("read-only folder") << int(Failure::Create) << EACCES
+                                      << "未能保存扫雷图“m.fld”：无法在文件夹中新建文件（没有权限）。\n原文件未被改动。";
+    QTest::newRow("not synced") << int(Failure::SyncFolder) << EIO
+                                << "扫雷图“m.fld”已写入，但无法确认已存入磁盘（读写出错）。";
+    QTest::newRow("rare error") << int(Failure::Rename) << EXDEV
+                                << QString("未能保存扫雷图“m.fld”：无法替换原文件（系统错误 %1：%2）。\n原文件未被改动。")
+                                       .arg(EXDEV)
+                                       .arg(QString::fromLocal8Bit(std::strerror(EXDEV)));
+  }
+  void saveFailureTexts() {
+    QFETCH(int, failure);
+    QFETCH(int, error);
+    QFETCH(QString, text);
+    const quillimer::ReplaceResult result{static_cast<quillimer::ReplaceResult::Failure>(failure), error};
+    QCOMPARE(quillimer::SaveFailureText("/a/folder/m.fld", result), text);
   }
 
   // A map laid out in edit mode, saved and loaded again, keeps its mines.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -12,6 +13,7 @@
 #include "ui/AppInfo.h"
 #include "ui/fAbout.h"
 #include "ui/fCustom.h"
+#include "ui/WarningBox.h"
 #include "ui/fMines9.h"
 #include "WindowLookup.h"
 
@@ -278,6 +280,20 @@ class DialogsTest : public QObject {
     }
     QCOMPARE(about.windowTitle(), QString("关于扫雷"));
     QCOMPARE(Child<QLabel>(&about, "Image3")->toolTip(), QString("Tessary"));
+  }
+
+  // The window's warnings are modal message boxes over it.
+  void warningsAreModalMessageBoxes() {
+    fMines9 window;
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      shown = box->windowTitle() + "|" + box->text() + "|" + QString::number(box->icon());
+      box->close();
+    });
+    quillimer::QtWarningBox(&window).Show("保存扫雷图", "未能保存");
+    QCOMPARE(shown, QString("保存扫雷图|未能保存|%1").arg(QMessageBox::Warning));
   }
 };
 
