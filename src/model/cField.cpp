@@ -23,6 +23,11 @@ constexpr std::array<TileSize, 4> kTileSizes{{{60, 0}, {120, 20}, {225, 40}, {46
 
 cField::cField(Random& random, GameClock clock) : Pool_(1), Cells_(1), random_(random), clock_(std::move(clock)) {}
 
+int cField::TileEdge(int nSize) {
+  if (nSize < 0 || nSize >= static_cast<int>(kTileSizes.size())) throw errors::Size();
+  return kTileSizes[nSize].cDim;
+}
+
 void cField::SetXx(int nXx) {
   if (nXx >= kMinXx && nXx <= kMaxXx) Xx_ = nXx;
   if (listener_) listener_->ChangeXx();

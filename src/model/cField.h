@@ -71,6 +71,8 @@ class cField {
   void SetEdit(bool nEdit);
   float Time() const;
   int cDim() const { return cDim_; }
+  // The tile edge in twips at tile size nSize (0 to 3).
+  static int TileEdge(int nSize);
   int cAdd() const { return cAdd_; }
   int MCnt() const { return MCnt_; }
   int MTot() const { return MTot_; }

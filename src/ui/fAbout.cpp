@@ -17,7 +17,8 @@ constexpr QColor kNavy(0, 0, 128);
 
 QFont TextFont() {
   QFont font;
-  font.setFamilies({"SimSun", "宋体", "WenQuanYi Micro Hei"});
+  // Debian's Song-style match for 宋体 comes before the plain fallback.
+  font.setFamilies({"SimSun", "宋体", "AR PL UMing CN", "WenQuanYi Micro Hei"});
   font.setPointSizeF(9.75);
   return font;
 }

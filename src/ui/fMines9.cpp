@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
 #include <cmath>
 
 #include "model/cField.h"
@@ -9,6 +10,7 @@
 #include "ui/BoardWidget.h"
 #include "ui/CounterLabel.h"
 #include "ui/FaceButton.h"
+#include "ui/Fonts.h"
 #include "ui/MenuItems.h"
 #include "ui/QtFileDialog.h"
 #include "ui/WindowRules.h"
@@ -25,10 +27,13 @@ constexpr int kCounterWidth = 49;
 constexpr int kCounterHeight = 25;
 constexpr int kFaceTop = 3;
 constexpr int kFaceEdge = 21;
+constexpr QColor kStripColour(0xE0, 0xDF, 0xE3);
 
 // The window's original frame allowance, kept so that the face sits where it
 // always did: half the outer width (frame included) less 180 twips.
 constexpr int kFrameWidthTwips = 90;
+// The frame, caption and menu bar above and below the strip and the board.
+constexpr int kFrameHeightTwips = 1185 - kStripHeight * kTwips;
 constexpr int kFaceOffsetTwips = 180;
 
 // The starting board that the Expert level then replaces.
@@ -56,8 +61,14 @@ QLabel* MakeCounter(QWidget* parent, const QString& caption, const QString& spok
 }  // namespace
 
 fMines9::fMines9(std::uint32_t seed, QWidget* parent) : QMainWindow(parent), random_(seed) {
+  AddCompanionFonts();
   setWindowTitle("Quillimer");
   setCentralWidget(new QWidget(this));
+  // The strip around the face in the ground its pictures were drawn on.
+  QPalette strip = centralWidget()->palette();
+  strip.setColor(QPalette::Window, kStripColour);
+  centralWidget()->setPalette(strip);
+  centralWidget()->setAutoFillBackground(true);
   // The window takes exactly the size its contents ask for.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   createMenus();
@@ -129,16 +140,37 @@ void fMines9::AttachField() {
 void fMines9::Field_ChangeXx() { EnableSizes(); }
 
 // Falls back from a tile size that does not suit the board's width, going
-// down one size at a time; setting the new size calls this again.
+// down one size at a time, and then to the largest size at which the window
+// fits the screen; setting the new size calls this again, and that run takes
+// a size chosen for the screen as it is.
 void fMines9::Field_ChangeSize() {
   int s = Field_->Size();
-  while (!mnuView[s]->isEnabled()) s = (s + 3) % 4;
+  if (s != screenFallback_) {
+    while (!mnuView[s]->isEnabled()) s = (s + 3) % 4;
+    while (s > 0 && !FitsScreen(s)) --s;
+  }
+  screenFallback_ = -1;
   if (s != Field_->Size()) {
+    screenFallback_ = s;
     Field_->SetSize(s);
     return;
   }
   LayOut();
   MarkView();
+}
+
+// Whether the whole window, frame included, fits the screen's available
+// area at tile size s. Until the window is shown its frame is unknown; the
+// usual frame and menu allowance stands in for it.
+bool fMines9::FitsScreen(int s) const {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return true;
+  const int edge = cField::TileEdge(s) / kTwips;
+  const QSize client(Field_->Xx() * edge, kStripHeight + Field_->Yy() * edge);
+  const QSize decoration = isVisible() ? frameGeometry().size() - centralWidget()->size() : QSize();
+  const QSize outer = client + decoration.expandedTo(QSize(kFrameWidthTwips, kFrameHeightTwips) / kTwips);
+  const QSize room = screen->availableGeometry().size();
+  return outer.width() <= room.width() && outer.height() <= room.height();
 }
 
 // The client area is as wide as the board and holds the counter strip above

@@ -88,10 +88,13 @@ class fMines9 : public QMainWindow, private FieldListener {
   void MarkEdit();
   void RepaintBoard();
   void LayOut();
+  bool FitsScreen(int s) const;
   void CheckLevel(int Index);
 
   Random random_;
   std::unique_ptr<cField> Field_;
+  // The tile size last chosen because a larger one would not fit the screen.
+  int screenFallback_ = -1;
   std::unique_ptr<cCompute> Comp;
   QtBusyPointer busyPointer_;
   QtClock Timer1;

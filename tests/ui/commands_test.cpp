@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
@@ -363,6 +364,38 @@ class CommandsTest : public QObject {
     Item(desk.window, "mnuEdit(2)")->trigger();
     QCOMPARE(MinesShown(desk.window), QString("0"));
     QCOMPARE(TimeShown(desk.window), QString("37"));
+  }
+
+  // A tall map whose tile size by width would give a window taller than the
+  // screen (1920 x 1080 here) falls back to the largest size that fits; a
+  // larger size chosen from the View menu falls back the same way.
+  void tallMapsFitTheScreen_data() {
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("size");
+    QTest::newRow("12 x 95 at 8 px, not 31") << 12 << 95 << 1;
+    QTest::newRow("8 x 166 at 4 px") << 8 << 166 << 0;
+    QTest::newRow("8 x 30 keeps 31 px") << 8 << 30 << 3;
+    QTest::newRow("60 x 166 at 4 px, not 15") << 60 << 166 << 0;
+  }
+  void tallMapsFitTheScreen() {
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, size);
+    Desk desk;
+    desk.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
+    desk.Load(desk.WriteMap("tall.fld", QStringList(rows, QString(columns, '.'))));
+    QCOMPARE(desk.window.Field().Size(), size);
+    QCOMPARE(Board(desk.window)->height(), rows * cField::TileEdge(size) / 15);
+    QCOMPARE(Checked(desk.window), QStringList({"mnuGame(11)", QString("mnuView(%1)").arg(size), "mnuView(5)"}));
+    const QRect room = desk.window.screen()->availableGeometry();
+    QVERIFY(desk.window.frameGeometry().height() <= room.height());
+    for (int larger = size + 1; larger <= 3; ++larger) {
+      if (!Item(desk.window, QString("mnuView(%1)").arg(larger))->isEnabled()) continue;
+      Item(desk.window, QString("mnuView(%1)").arg(larger))->trigger();
+      QCOMPARE(desk.window.Field().Size(), size);
+    }
   }
 
   void addingAMineToAFullBoardDoesNothing() {

@@ -10,6 +10,7 @@
 #include "ui/BoardWidget.h"
 #include "ui/FaceButton.h"
 #include "ui/QtClock.h"
+#include "ui/fAbout.h"
 #include "ui/fMines9.h"
 #include "WindowLookup.h"
 
@@ -204,6 +205,57 @@ class WindowTest : public QObject {
     window.move(100, 100);
     window.mnuGame_Click(level);
     QCOMPARE(window.pos(), moved ? QPoint(-2, -4) : QPoint(100, 100));
+  }
+
+  // The counters' Tahoma and the About box's Song face come from Debian's
+  // font packages, which the set-up installs.
+  void fontsMadeForThePurposeAreUsed() {
+    fMines9 window;
+    QCOMPARE(QFontInfo(Child<QLabel>(&window, "lblMines")->font()).family(), QString("Tahoma"));
+    quillimer::fAbout about(&window);
+    QCOMPARE(QFontInfo(Child<QLabel>(&about, "lblTitle")->font()).family(), QString("AR PL UMing CN"));
+  }
+
+  // Five digits fit the counter's box, drawn smaller rather than clipped;
+  // four are drawn at the full size.
+  void countersShowFiveDigitsWhole_data() {
+    QTest::addColumn<QString>("count");
+    QTest::newRow("four") << "8466";
+    QTest::newRow("five") << "88888";
+    QTest::newRow("negative four") << "-8466";
+  }
+  void countersShowFiveDigitsWhole() {
+    QFETCH(QString, count);
+    fMines9 window;
+    auto* counter = Child<QLabel>(&window, "lblTime");
+    counter->setText(count);
+    const QImage shown = counter->grab().toImage();
+    // Red text on black inside a one-pixel border: no red may touch the
+    // columns next to the border, where a clipped glyph would be cut off.
+    int left = shown.width(), right = -1;
+    for (int y = 1; y < shown.height() - 1; ++y) {
+      for (int x = 1; x < shown.width() - 1; ++x) {
+        if (qRed(shown.pixel(x, y)) > 128) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    }
+    QVERIFY(right > left);
+    QVERIFY2(left >= 2 && right <= shown.width() - 3, qPrintable(QString("red from %1 to %2").arg(left).arg(right)));
+    if (count.size() == 4) QVERIFY(right - left > shown.width() / 2);  // not made smaller
+  }
+
+  // The strip around the face is the ground the face pictures have.
+  void theStripHasTheFacesGround() {
+    fMines9 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.grab().toImage();
+    const QRect face = Child<FaceButton>(&window, "imgSmile")->geometry();
+    const auto at = [&](int x, int y) { return QColor(shown.pixel(window.centralWidget()->mapTo(&window, QPoint(x, y)))); };
+    QCOMPARE(at(face.left() - 3, 13), QColor(0xE0, 0xDF, 0xE3));
+    QCOMPARE(at(face.left(), face.top()), QColor(0xE0, 0xDF, 0xE3));
   }
 
   void newGameKeepsTheLevelAndItsCheckMarks() {
