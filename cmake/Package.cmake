@@ -4,7 +4,9 @@
 
 # The fonts the window names for its counters and texts; the libraries'
 # packages come from dpkg-shlibdeps.
-set(QUILLIMER_FONT_PACKAGES fonts-wqy-microhei fonts-dejavu-core)
+# fonts-wine holds a Tahoma made to its metrics, for the counters;
+# fonts-arphic-uming a Song face for the About box's 宋体.
+set(QUILLIMER_FONT_PACKAGES fonts-wqy-microhei fonts-dejavu-core fonts-wine fonts-arphic-uming)
 
 string(TIMESTAMP QUILLIMER_PACKAGE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 set(doc_dir ${CMAKE_CURRENT_BINARY_DIR}/package-doc)

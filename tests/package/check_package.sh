@@ -32,7 +32,7 @@ done
 if grep -q 'usr/bin/readme' "$work/contents"; then fail "read-me in /usr/bin"; fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in fonts-wqy-microhei fonts-dejavu-core libqt6widgets6 libstdc++6; do
+for package in fonts-wqy-microhei fonts-dejavu-core fonts-wine fonts-arphic-uming libqt6widgets6 libstdc++6; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 
