@@ -284,7 +284,7 @@ class DialogsTest : public QObject {
 
   // The window's warnings are modal message boxes over it.
   void warningsAreModalMessageBoxes() {
-    fMines9 window;
+    fMines9 window{kSeed};
     QString shown;
     QTimer::singleShot(0, [&shown] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -210,7 +210,7 @@ class WindowTest : public QObject {
   // The counters' Tahoma and the About box's Song face come from Debian's
   // font packages, which the set-up installs.
   void fontsMadeForThePurposeAreUsed() {
-    fMines9 window;
+    fMines9 window{kSeed};
     QCOMPARE(QFontInfo(Child<QLabel>(&window, "lblMines")->font()).family(), QString("Tahoma"));
     quillimer::fAbout about(&window);
     QCOMPARE(QFontInfo(Child<QLabel>(&about, "lblTitle")->font()).family(), QString("AR PL UMing CN"));
@@ -226,7 +226,7 @@ class WindowTest : public QObject {
   }
   void countersShowFiveDigitsWhole() {
     QFETCH(QString, count);
-    fMines9 window;
+    fMines9 window{kSeed};
     auto* counter = Child<QLabel>(&window, "lblTime");
     counter->setText(count);
     const QImage shown = counter->grab().toImage();
@@ -248,7 +248,7 @@ class WindowTest : public QObject {
 
   // The strip around the face is the ground the face pictures have.
   void theStripHasTheFacesGround() {
-    fMines9 window;
+    fMines9 window{kSeed};
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage shown = window.grab().toImage();
