@@ -5,6 +5,7 @@
 #include "cli/BoardPrint.h"
 #include "cli/Generate.h"
 #include "cli/Options.h"
+#include "cli/ProbabilityPrint.h"
 #include "cli/Step.h"
 #include "files/MineMapFile.h"
 #include "model/cField.h"
@@ -75,7 +76,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     ApplyStep(given.step, *field, solver);
   }
   // A board that never reached its reader is no success.
-  if (!(out << PrintBoard(*field) << std::flush)) {
+  std::string text = PrintBoard(*field);
+  if (options.probabilities) text += PrintProbabilities(*field);
+  if (!(out << text << std::flush)) {
     err << "quillimer-cli: cannot write the board\n";
     return kUnwritten;
   }

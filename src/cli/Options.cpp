@@ -6,7 +6,7 @@
 
 namespace quillimer {
 
-const char* const kUsage = "usage: quillimer-cli [--trace] MAP.fld [STEP ...]";
+const char* const kUsage = "usage: quillimer-cli [--trace] [--probabilities] MAP.fld [STEP ...]";
 
 namespace {
 
@@ -15,8 +15,9 @@ struct Switch {
   std::string_view name;
   bool PlayOptions::*flag;
 };
-constexpr std::array<Switch, 1> kSwitches{{
+constexpr std::array<Switch, 2> kSwitches{{
     {"--trace", &PlayOptions::trace},
+    {"--probabilities", &PlayOptions::probabilities},
 }};
 
 const Switch* FindSwitch(std::string_view text) {

@@ -6,10 +6,11 @@
 
 namespace quillimer {
 
-// What `quillimer-cli [--trace] MAP.fld [STEP ...]` asks for. The steps are
+// What `quillimer-cli [--trace] [--probabilities] MAP.fld [STEP ...]` asks for. The steps are
 // kept as given; they are read after the command line is known to be whole.
 struct PlayOptions {
   bool trace = false;
+  bool probabilities = false;  // the figures of the final board after it
   std::string map;
   std::vector<std::string> steps;
 };

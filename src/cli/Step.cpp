@@ -6,6 +6,7 @@
 
 #include "model/cField.h"
 #include "solver/cCompute.h"
+#include "solver/odds/ExactCompletion.h"
 
 namespace quillimer {
 namespace {
@@ -50,6 +51,7 @@ StepParse Malformed(std::string reason) { return {std::nullopt, std::move(reason
 }  // namespace
 
 StepParse ParseStep(std::string_view text) {
+  if (text == "autoexact") return {Step{Step::Kind::AutoExact, 0, 0, 0}, ""};
   for (const NamedJob& job : kJobs) {
     if (text == job.name) return {Step{Step::Kind::Compute, 0, 0, job.nAlg}, ""};
   }
@@ -66,11 +68,12 @@ StepParse ParseStep(std::string_view text) {
     return {Step{move.kind, *x, *y, 0}, ""};
   }
   return Malformed(
-      "unknown step; expected open:X,Y, flag:X,Y, chord:X,Y, simple, advanced, chordall, autosimple or autoadvanced");
+      "unknown step; expected open:X,Y, flag:X,Y, chord:X,Y, simple, advanced, chordall, autosimple, autoadvanced or "
+      "autoexact");
 }
 
 bool OnBoard(const Step& step, int Xx, int Yy) {
-  if (step.kind == Step::Kind::Compute) return true;
+  if (step.kind == Step::Kind::Compute || step.kind == Step::Kind::AutoExact) return true;
   return step.X >= 0 && step.X < Xx && step.Y >= 0 && step.Y < Yy;
 }
 
@@ -84,6 +87,9 @@ void ApplyStep(const Step& step, cField& field, cCompute& solver) {
   switch (step.kind) {
     case Step::Kind::Compute:
       solver.Init(step.nAlg, field);
+      return;
+    case Step::Kind::AutoExact:
+      AutoExact(field);
       return;
     case Step::Kind::Open: field.ChkCell(index); break;
     case Step::Kind::Flag: field.ToggleFlag(index); break;

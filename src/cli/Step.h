@@ -11,7 +11,7 @@ class cField;
 
 // One move of quillimer-cli: a mouse move on a cell or a Compute job.
 struct Step {
-  enum class Kind { Open, Flag, Chord, Compute };
+  enum class Kind { Open, Flag, Chord, Compute, AutoExact };
   Kind kind = Kind::Open;
   int X = 0;
   int Y = 0;
@@ -25,7 +25,8 @@ struct StepParse {
 };
 
 // Reads "open:X,Y", "flag:X,Y", "chord:X,Y" or one of the Compute jobs
-// "simple", "advanced", "chordall", "autosimple", "autoadvanced".
+// "simple", "advanced", "chordall", "autosimple", "autoadvanced", or
+// "autoexact", every move the mine probabilities prove.
 StepParse ParseStep(std::string_view text);
 
 // Whether the step's cell lies on a board of Xx by Yy (always, for a job).

@@ -156,12 +156,73 @@ TEST_F(QuillimerCli, TraceWritesEachReportFollowedByALineFeed) {
                  "P2Li: -1 \n"});
 }
 
+TEST_F(QuillimerCli, ProbabilitiesFollowTheFinalBoard) {
+  // Two mines next to the opened 2, one among the fifteen cells away from it.
+  folder.Write("two.fld", MapText({"*.*.....", "........", ".....*.."}));
+  // After the opening: a mine known from the numbers, a coin toss under a flag.
+  folder.Write("toss.fld", MapText({"*.......", "........", ".....*..", ".......*"}));
+  const Case cases[] = {
+      {"a number and the cells away from it", {"--probabilities", "two.fld", "open:1,1"}, 0,
+       "status 2 mines 3 left 3\n"
+       "########\n"
+       "#2######\n"
+       "########\n"
+       "probabilities 23\n"
+       "0,0 0.250000\n" "1,0 0.250000\n" "2,0 0.250000\n"
+       "3,0 0.066667\n" "4,0 0.066667\n" "5,0 0.066667\n" "6,0 0.066667\n" "7,0 0.066667\n"
+       "0,1 0.250000\n" "2,1 0.250000\n"
+       "3,1 0.066667\n" "4,1 0.066667\n" "5,1 0.066667\n" "6,1 0.066667\n" "7,1 0.066667\n"
+       "0,2 0.250000\n" "1,2 0.250000\n" "2,2 0.250000\n"
+       "3,2 0.066667\n" "4,2 0.066667\n" "5,2 0.066667\n" "6,2 0.066667\n" "7,2 0.066667\n",
+       ""},
+      {"certain cells, and a flag that is not trusted", {"--probabilities", "toss.fld", "open:2,0", "flag:6,3"}, 0,
+       "status 2 mines 3 left 2\n"
+       "#1......\n"
+       "11..111.\n"
+       "....1#21\n"
+       "....1#F#\n"
+       "probabilities 5\n"
+       "0,0 1\n"
+       "5,2 1\n"
+       "5,3 0\n"
+       "6,3 0.500000\n"
+       "7,3 0.500000\n",
+       ""},
+      {"a lost game has none", {"--probabilities", "toss.fld", "open:2,0", "open:7,3"}, 0,
+       "status -1 mines 3 left 3\n"
+       "#1......\n"
+       "11..111.\n"
+       "....1#21\n"
+       "....1##*\n"
+       "probabilities 0\n",
+       ""},
+      {"the switch after the map is refused", {"two.fld", "open:7,0", "autoexact", "--probabilities"}, 2, "",
+       "quillimer-cli: option --probabilities goes before the map; usage: quillimer-cli [--trace] [--probabilities] "
+       "MAP.fld [STEP ...]\n"},
+      {"the exact completion wins, and a won game has none", {"--probabilities", "--trace", "two.fld", "open:7,0", "autoexact"},
+       0,
+       "status 1 mines 3 left 0\n"
+       "F2F1....\n"
+       "1211111.\n"
+       "....1F1.\n"
+       "probabilities 0\n",
+       ""},
+      {"nothing proved, nothing played", {"two.fld", "open:1,1", "autoexact"}, 0,
+       "status 2 mines 3 left 3\n"
+       "########\n"
+       "#2######\n"
+       "########\n",
+       ""},
+  };
+  for (const Case& c : cases) Check(folder, c);
+}
+
 TEST_F(QuillimerCli, RefusesBadInputWithOneLineAndNoBoard) {
   folder.Write("short.fld", "00000000\r\n0000000\r\n");
   ASSERT_EQ(::mkfifo((folder / "pipe.fld").c_str(), 0600), 0);
   const Case cases[] = {
-      {"no map", {}, 2, "", "quillimer-cli: usage: quillimer-cli [--trace] MAP.fld [STEP ...]\n"},
-      {"only the trace switch", {"--trace"}, 2, "", "quillimer-cli: usage: quillimer-cli [--trace] MAP.fld [STEP ...]\n"},
+      {"no map", {}, 2, "", "quillimer-cli: usage: quillimer-cli [--trace] [--probabilities] MAP.fld [STEP ...]\n"},
+      {"only the trace switch", {"--trace"}, 2, "", "quillimer-cli: usage: quillimer-cli [--trace] [--probabilities] MAP.fld [STEP ...]\n"},
       {"a missing map", {"missing.fld"}, 2, "",
        "quillimer-cli: missing.fld: cannot open the file: No such file or directory\n"},
       {"a pipe nobody writes to", {"pipe.fld"}, 2, "", "quillimer-cli: pipe.fld: not a regular file\n"},
@@ -172,15 +233,15 @@ TEST_F(QuillimerCli, RefusesBadInputWithOneLineAndNoBoard) {
        "quillimer-cli: step 'open:1': expected open:X,Y with X and Y whole numbers from 0\n"},
       {"an unknown step", {"corners.fld", "solve"}, 2, "",
        "quillimer-cli: step 'solve': unknown step; expected open:X,Y, flag:X,Y, chord:X,Y, simple, advanced, "
-       "chordall, autosimple or autoadvanced\n"},
+       "chordall, autosimple, autoadvanced or autoexact\n"},
       {"a cell off the board", {"corners.fld", "open:4,0", "flag:8,1"}, 2, "",
        "quillimer-cli: step 'flag:8,1': the cell lies outside the 8 x 2 board\n"},
       {"a step with a line break", {"corners.fld", "open:1\n,0"}, 2, "",
        "quillimer-cli: step 'open:1?,0': expected open:X,Y with X and Y whole numbers from 0\n"},
       {"a switch given twice is not taken for the map", {"--trace", "--trace", "corners.fld"}, 2, "",
-       "quillimer-cli: option --trace is given twice; usage: quillimer-cli [--trace] MAP.fld [STEP ...]\n"},
+       "quillimer-cli: option --trace is given twice; usage: quillimer-cli [--trace] [--probabilities] MAP.fld [STEP ...]\n"},
       {"an unknown option with a line break", {"--x\ny", "corners.fld"}, 2, "",
-       "quillimer-cli: unknown option '--x?y'; usage: quillimer-cli [--trace] MAP.fld [STEP ...]\n"},
+       "quillimer-cli: unknown option '--x?y'; usage: quillimer-cli [--trace] [--probabilities] MAP.fld [STEP ...]\n"},
       {"a map name with a line break", {"missing\r\n.fld"}, 2, "",
        "quillimer-cli: missing??.fld: cannot open the file: No such file or directory\n"},
   };

@@ -2,8 +2,10 @@
 
 #include "BoardBuilder.h"
 #include "cli/BoardPrint.h"
+#include "cli/ProbabilityPrint.h"
 #include "cli/Step.h"
 #include "solver/cCompute.h"
+#include "solver/odds/MineOdds.h"
 
 namespace quillimer {
 namespace {
@@ -26,6 +28,7 @@ TEST(ParseStep, ReadsMovesAndJobs) {
       {"chordall", Kind::Compute, 0, 0, Job::ChordAll},
       {"autosimple", Kind::Compute, 0, 0, Job::AutoSimple},
       {"autoadvanced", Kind::Compute, 0, 0, Job::AutoAdvanced},
+      {"autoexact", Kind::AutoExact, 0, 0, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
@@ -59,6 +62,7 @@ TEST(OnBoard, TakesColumnsAndRowsFromZero) {
   EXPECT_FALSE(OnBoard(*ParseStep("open:8,0").step, 8, 2));
   EXPECT_FALSE(OnBoard(*ParseStep("open:0,2").step, 8, 2));
   EXPECT_TRUE(OnBoard(*ParseStep("autoadvanced").step, 8, 2));
+  EXPECT_TRUE(OnBoard(*ParseStep("autoexact").step, 8, 2));
 }
 
 TEST(PrintBoard, HeadsTheRowsWithStatusAndCounters) {
@@ -68,6 +72,26 @@ TEST(PrintBoard, HeadsTheRowsWithStatusAndCounters) {
   });
   board->SetFldStatus(2);
   EXPECT_EQ(PrintBoard(*board), "status 2 mines 2 left 0\nF1#####*\nF#######\n");
+}
+
+TEST(OddsText, OnlyACertainCellShowsZeroOrOne) {
+  using K = CellOdds::Kind;
+  const struct {
+    CellOdds odds;
+    const char* text;
+  } rows[] = {
+      {{K::Safe, 0}, "0"},
+      {{K::Mine, 1}, "1"},
+      {{K::Unknown, 0}, "?"},
+      {{K::Odds, 0.5}, "0.500000"},
+      {{K::Odds, 1.0 / 3}, "0.333333"},
+      {{K::Odds, 2.0 / 3}, "0.666667"},
+      {{K::Odds, 1e-9}, "0.000001"},
+      {{K::Odds, 0.0000014}, "0.000001"},
+      {{K::Odds, 0.0000016}, "0.000002"},
+      {{K::Odds, 1 - 1e-9}, "0.999999"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(OddsText(row.odds), row.text) << row.odds.mine;
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include "BoardBuilder.h"
 #include "OddsReference.h"
+#include "PresetBoards.h"
+#include "model/CellStatus.h"
+#include "solver/odds/ExactCompletion.h"
 #include "solver/odds/MineOdds.h"
 #include "solver/odds/VisibleBoard.h"
 
@@ -255,6 +258,43 @@ TEST(MineOdds, SoundOverManyPlayedGames) {
       }
     }
   }
+}
+
+// The exact completion on boards of the smaller levels: it never opens a
+// mine, every flag it sets is on a mine, and it stops only where the figures
+// prove nothing more.
+TEST(AutoExact, PlaysOnlyWhatIsCertain) {
+  for (int level = 0; level < 3; ++level) {
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+      auto field = reference::OpenedRandomBoard(reference::kLevels[static_cast<std::size_t>(level)], seed);
+      AutoExact(*field);
+      SCOPED_TRACE(testing::Picture(*field));
+      ASSERT_NE(field->FldStatus(), GameStatus::Lost);
+      int flagged = 0;
+      for (int i = 0; i < field->CellCount(); ++i) {
+        const cCell& cell = *field->Cell(i);
+        if (cell.Status() == CellStatus::Flagged) {
+          ASSERT_TRUE(cell.Mine());
+          ++flagged;
+        }
+      }
+      EXPECT_EQ(field->MCnt(), field->MTot() - flagged);
+      if (field->FldStatus() == GameStatus::Won) continue;
+      for (const CellOdds& o : AnalyseOdds(SeeBoard(*field))) {
+        ASSERT_TRUE(o.kind == Kind::Uncovered || o.kind == Kind::Odds || (o.kind == Kind::Mine && o.mine == 1));
+      }
+    }
+  }
+}
+
+TEST(AutoExact, LeavesTheFlagsItFinds) {
+  // The player's flag on the left is wrong; the cell is certainly safe, but
+  // the flag stays, and so the game is not won.
+  auto field = testing::BuildBoard({"fo*.....", "oooooooo"});
+  AutoExact(*field);
+  EXPECT_EQ(testing::Picture(*field), "F1F1....\n.111....\n");
+  EXPECT_EQ(field->MCnt(), -1);
+  EXPECT_NE(field->FldStatus(), GameStatus::Won);
 }
 
 }  // namespace
