@@ -11,6 +11,7 @@
 #include "model/cField.h"
 #include "ui/Accessibility.h"
 #include "ui/BoardAccessible.h"
+#include "ui/OddsOverlay.h"
 #include "ui/PixelArt.h"
 
 namespace quillimer {
@@ -149,6 +150,7 @@ void BoardWidget::ShowDirty() {
 void BoardWidget::paintEvent(QPaintEvent* event) {
   if (resizePending_) ResizeRetained();
   PaintPixelArt(*this, retained_, event->rect());
+  PaintAdditions(event->rect());
   if (!showFocus_ || focus_ >= CellCount()) return;
   // Black around white, so that the frame shows on every tile: two pixels of
   // black from 15-pixel tiles up, and on the smallest tiles no white.
@@ -157,6 +159,35 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   const int edge = ring.width();
   for (int black = edge >= 15 ? 2 : 1; black > 0; --black, ring.adjust(1, 1, -1, -1)) FillRing(painter, ring, Qt::black);
   if (edge >= 8) FillRing(painter, ring, Qt::white);
+}
+
+// What the player turned on, over the tiles: mine probabilities and the hint.
+void BoardWidget::PaintAdditions(const QRect& area) {
+  if (field_ == nullptr || (odds_.empty() && hint_ < 0)) return;
+  QPainter painter(this);
+  if (!odds_.empty()) PaintOdds(painter, *field_, odds_, area);
+  if (hint_ >= 0 && hint_ < field_->CellCount() && field_->CellCount() == field_->Xx() * field_->Yy()) {
+    const int tile = field_->cDim() / kTwips;
+    const int columns = field_->Xx();
+    const QRect cell(hint_ % columns * tile, hint_ / columns * tile, tile, tile);
+    // Two pixels where the tile has room for them.
+    const int pen = tile >= 8 ? std::max(2, tile / 8) : 1;
+    painter.setPen(QPen(QColor(0, 90, 255), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(cell).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0));
+  }
+}
+
+void BoardWidget::SetOdds(std::vector<CellOdds> odds) {
+  if (odds.empty() && odds_.empty()) return;
+  odds_ = std::move(odds);
+  update();
+}
+
+void BoardWidget::SetHint(int index) {
+  if (index == hint_) return;
+  hint_ = index;
+  update();
 }
 
 int BoardWidget::Columns() const { return field_ != nullptr ? field_->Xx() : 0; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/BoardSurface.h"
+#include "solver/odds/MineOdds.h"
 #include "ui/TileImages.h"
 
 namespace quillimer {
@@ -33,6 +34,14 @@ class BoardWidget : public QWidget, public BoardSurface {
   // The last tile painted at each place, one image pixel to a tile pixel.
   // After a resize it keeps its size until the widget is painted on or shown.
   const QImage& Retained() const { return retained_; }
+
+  // Drawn over the tiles, never into the retained image: the mine
+  // probabilities (one entry per cell, or none) and a frame round the cell
+  // of a hint (-1 for none).
+  void SetOdds(std::vector<CellOdds> odds);
+  const std::vector<CellOdds>& Odds() const { return odds_; }
+  void SetHint(int index);
+  int Hint() const { return hint_; }
 
   int Width() const override;
   int Height() const override;
@@ -70,6 +79,7 @@ class BoardWidget : public QWidget, public BoardSurface {
  private:
   void ResizeRetained();
   void ShowDirty();
+  void PaintAdditions(const QRect& area);
   void MoveFocus(int index);
   QRect FocusFrame() const;
   void FollowShape();
@@ -90,6 +100,8 @@ class BoardWidget : public QWidget, public BoardSurface {
   // The tile last painted at each cell, less 100, so that only a cell whose
   // look changed is announced to assistive technology.
   std::vector<std::uint8_t> tilesShown_;
+  std::vector<CellOdds> odds_;
+  int hint_ = -1;
 };
 
 }  // namespace quillimer

@@ -12,6 +12,7 @@
 #include "ui/FaceButton.h"
 #include "ui/Fonts.h"
 #include "ui/MenuItems.h"
+#include "ui/OddsWorker.h"
 #include "ui/QtFileDialog.h"
 #include "ui/WindowRules.h"
 
@@ -207,6 +208,8 @@ void fMines9::MarkView() {
 void fMines9::Field_FieldEnable() {
   const bool enabled = Picture1->Enabled();
   for (int i : {0, 1, 2, 4, 5}) mnuComp[i]->setEnabled(enabled);
+  mnuHint->setEnabled(enabled);
+  mnuAutoExact->setEnabled(enabled);
   // A disabled board loses the keyboard focus to the face; a board that
   // takes moves again gets it back.
   if (enabled && (focusWidget() == nullptr || focusWidget() == imgSmile)) Picture1->setFocus();
@@ -237,6 +240,36 @@ void fMines9::Field_Update(int Sign) {
   imgSmile->ShowFace(face);
   lblMines->setText(QString::number(Field_->MCnt()));
   if (Sign != 0) AnnounceOutcome();
+  Picture1->SetHint(-1);
+  if (Sign != 0) RefreshOdds();
+}
+
+bool fMines9::OddsShown() const {
+  const int status = Field_->FldStatus();
+  return showOdds_ && !Field_->Edit() && Field_->View() == 0 &&
+         (status == GameStatus::Ready || status == GameStatus::Playing);
+}
+
+// The figures of the board before the move go at once; the board is copied
+// for the worker when the event loop next runs, so a Compute job's many
+// passes ask once, after the job.
+void fMines9::RefreshOdds() {
+  Picture1->SetOdds({});
+  if (oddsWorker_) oddsWorker_->Cancel();
+  if (!OddsShown() || oddsDue_) return;
+  oddsDue_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        oddsDue_ = false;
+        if (!OddsShown()) return;
+        if (!oddsWorker_) {
+          oddsWorker_ =
+              std::make_unique<OddsWorker>([this](std::vector<CellOdds> odds) { Picture1->SetOdds(std::move(odds)); });
+        }
+        oddsWorker_->Request(SeeBoard(*Field_));
+      },
+      Qt::QueuedConnection);
 }
 
 // The end of a game, for a screen reader, with the time the counter shows.

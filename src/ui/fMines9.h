@@ -20,6 +20,7 @@ namespace quillimer {
 
 class BoardWidget;
 class FaceButton;
+class OddsWorker;
 class cCompute;
 class cField;
 
@@ -52,6 +53,10 @@ class fMines9 : public QMainWindow, private FieldListener {
   void mnuAbout_Click();
   void mnuGameHome_Click();
   void mnuHome_Click();
+  // The additions after the menus' own items; all off until chosen.
+  void mnuOdds_Click();
+  void mnuHint_Click();
+  void mnuAutoExact_Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +95,10 @@ class fMines9 : public QMainWindow, private FieldListener {
   void LayOut();
   bool FitsScreen(int s) const;
   void CheckLevel(int Index);
+  // Asks for the figures of the board as it now is, when they are shown:
+  // for a game in play in the normal view.
+  void RefreshOdds();
+  bool OddsShown() const;
 
   Random random_;
   std::unique_ptr<cField> Field_;
@@ -118,6 +127,12 @@ class fMines9 : public QMainWindow, private FieldListener {
   QAction* mnuGameHome = nullptr;
   QAction* mnuHome = nullptr;
   QAction* mnuMail = nullptr;
+  QAction* mnuOdds = nullptr;
+  QAction* mnuHint = nullptr;
+  QAction* mnuAutoExact = nullptr;
+  bool showOdds_ = false;
+  bool oddsDue_ = false;  // a request waits for the event loop
+  std::unique_ptr<OddsWorker> oddsWorker_;  // made when the figures are first shown
 };
 
 }  // namespace quillimer

@@ -10,6 +10,8 @@
 #include "files/cFile.h"
 #include "model/cField.h"
 #include "solver/cCompute.h"
+#include "solver/odds/ExactCompletion.h"
+#include "solver/odds/Hint.h"
 #include "ui/AppInfo.h"
 #include "ui/BoardWidget.h"
 #include "ui/FileFailureText.h"
@@ -44,6 +46,7 @@ void fMines9::mnuEdit_Click(int Index) {
       // Edit mode shows the mines, and leaving it the game again.
       RepaintBoard();
       MarkView();
+      RefreshOdds();
       break;
     case 2:
       for (int i = 0; cCell* cell = Field_->Cell(i); ++i) cell->SetMine(false);
@@ -131,12 +134,27 @@ void fMines9::mnuView_Click(int Index) {
   }
   RepaintBoard();
   MarkView();
+  RefreshOdds();
 }
 
 void fMines9::mnuComp_Click(int Index) {
   static constexpr std::array<int, 6> kJobs{Job::Simple, Job::Advanced, Job::ChordAll, -1, Job::AutoSimple,
                                             Job::AutoAdvanced};
   Comp->Init(kJobs[Index], *Field_);
+}
+
+void fMines9::mnuOdds_Click() {
+  showOdds_ = !showOdds_;
+  SetCheck(mnuOdds, showOdds_);
+  RefreshOdds();
+}
+
+void fMines9::mnuHint_Click() { Picture1->SetHint(SafestCell(*Field_)); }
+
+void fMines9::mnuAutoExact_Click() {
+  busyPointer_.SetBusy(true);
+  AutoExact(*Field_);
+  busyPointer_.SetBusy(false);
 }
 
 // Without a viewer nothing happens.

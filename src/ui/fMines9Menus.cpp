@@ -58,6 +58,9 @@ void fMines9::createViewMenu() {
   mnuView[6] = AddItem(mnuViewT, ItemName("mnuView", 6), "显示数字", QKeySequence("Ctrl+N"));
   mnuView[7] = AddItem(mnuViewT, ItemName("mnuView", 7), "显示雷区", QKeySequence("Ctrl+M"));
   ConnectArray(this, mnuView, &fMines9::mnuView_Click);
+  AddSeparator(mnuViewT, "mnuOddsLine");
+  mnuOdds = AddItem(mnuViewT, "mnuOdds", "显示概率");
+  connect(mnuOdds, &QAction::triggered, this, &fMines9::mnuOdds_Click);
 }
 
 void fMines9::createGameMenu() {
@@ -83,6 +86,11 @@ void fMines9::createComputeMenu() {
   mnuComp[4] = AddItem(mnuComputeT, ItemName("mnuComp", 4), "自动完成所有可能雷区-简单");
   mnuComp[5] = AddItem(mnuComputeT, ItemName("mnuComp", 5), "自动完成所有可能雷区-高级");
   ConnectArray(this, mnuComp, &fMines9::mnuComp_Click);
+  AddSeparator(mnuComputeT, "mnuExactLine");
+  mnuHint = AddItem(mnuComputeT, "mnuHint", "提示");
+  mnuAutoExact = AddItem(mnuComputeT, "mnuAutoExact", "自动完成所有可确定雷区");
+  connect(mnuHint, &QAction::triggered, this, &fMines9::mnuHint_Click);
+  connect(mnuAutoExact, &QAction::triggered, this, &fMines9::mnuAutoExact_Click);
 }
 
 void fMines9::createHelpMenu() {

@@ -118,6 +118,26 @@ TEST(MineOdds, GroupPastItsBudgetLeavesOnlyWhatIsCertain) {
   }
 }
 
+// What a move leaves alone is taken from the last analysis; the figures are
+// the same as from scratch.
+TEST(MineOdds, KeptGroupsGiveTheSameFigures) {
+  std::mt19937 random(7);
+  OddsCache cache;
+  int reused = 0;
+  for (int game = 0; game < 30; ++game) {
+    PlayedGame played(30, 16, 99, random);
+    int looked = 0;
+    PlayRandomly(played, random, [&](const VisibleBoard& seen) {
+      const std::size_t kept = cache.groups.size();
+      const auto cached = AnalyseOdds(seen, kGroupBudget, &cache);
+      reused += kept > 0 && !cache.groups.empty();
+      return SameOdds(cached, AnalyseOdds(seen), 0) && ++looked < 12;
+    });
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(reused, 100);
+}
+
 // Exact probabilities with big integers: the layouts of the cells next to
 // numbers, listed one by one, each weighted by the ways to lay the rest of
 // the mines on the other covered cells.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include "model/CellStatus.h"
 #include "model/cField.h"
 #include "solver/cCompute.h"
+#include "solver/odds/ExactCompletion.h"
 #include "ui/AppInfo.h"
 #include "ui/BoardWidget.h"
 #include "ui/FaceButton.h"
@@ -522,6 +524,102 @@ class CommandsTest : public QObject {
     Desk desk;
     Item(desk.window, "mnuTessary")->trigger();
     QCOMPARE(desk.window.Field().FldStatus(), GameStatus::Ready);
+  }
+
+  // The additions come after each menu's own items, behind a separator.
+  void additionsFollowTheMenusOwnItems() {
+    Desk desk;
+    auto tail = [&](const QString& title) {
+      for (QMenu* menu : desk.window.findChildren<QMenu*>()) {
+        if (menu->title() != title) continue;
+        QStringList names;
+        for (QAction* item : menu->actions()) names << (item->isSeparator() ? "-" : item->objectName());
+        return names.mid(names.size() - 4);
+      }
+      return QStringList();
+    };
+    QCOMPARE(tail("视图(&V)"), QStringList({"mnuView(6)", "mnuView(7)", "-", "mnuOdds"}));
+    QCOMPARE(tail("计算(C)"), QStringList({"mnuComp(5)", "-", "mnuHint", "mnuAutoExact"}));
+  }
+
+  // The figures appear over the covered cells once the worker is done, follow
+  // each move, and go again with the item, leaving the board as it was.
+  void probabilitiesShowOverTheBoard() {
+    Desk desk;
+    desk.Load(desk.WriteMap("corners.fld", kCornerMines));
+    BoardWidget* board = Board(desk.window);
+    Click(desk.window, Qt::LeftButton, 1);
+    const QImage plain = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    Item(desk.window, "mnuOdds")->trigger();
+    QVERIFY(Item(desk.window, "mnuOdds")->isChecked());
+    QTRY_VERIFY(!board->Odds().empty());
+    // The 1 at (1,0) sees the corner and two cells below: one mine among three.
+    QCOMPARE(board->Odds()[0].kind, quillimer::CellOdds::Kind::Odds);
+    QVERIFY(board->grab().toImage().convertToFormat(QImage::Format_RGB32) != plain);
+
+    // The blank region opens round the corner, whose mine is then certain.
+    Click(desk.window, Qt::LeftButton, 11);
+    QTRY_VERIFY(!board->Odds().empty());
+    QCOMPARE(board->Odds()[0].kind, quillimer::CellOdds::Kind::Mine);
+
+    Item(desk.window, "mnuOdds")->trigger();
+    QVERIFY(!Item(desk.window, "mnuOdds")->isChecked());
+    QVERIFY(board->Odds().empty());
+    QTest::qWait(50);
+    QVERIFY(board->Odds().empty());
+    QCOMPARE(board->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             board->Retained().convertToFormat(QImage::Format_RGB32));
+  }
+
+  // A new level repaints the shown window (the face) while the board is
+  // between sizes, with the last figures still held.
+  void probabilitiesSurviveANewLevel() {
+    Desk desk;
+    desk.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
+    Item(desk.window, "mnuOdds")->trigger();
+    QTRY_VERIFY(!Board(desk.window)->Odds().empty());
+    Item(desk.window, "mnuGame(9)")->trigger();
+    QTRY_COMPARE(Board(desk.window)->Odds().size(), std::size_t{255 * 166});
+    Item(desk.window, "mnuGame(2)")->trigger();
+    QTRY_COMPARE(Board(desk.window)->Odds().size(), std::size_t{9 * 9});
+  }
+
+  // The hint frames a certainly safe cell and plays nothing; the next move
+  // takes the frame away.
+  void hintFramesASafeCell() {
+    Desk desk;
+    desk.Load(desk.WriteMap("corners.fld", kCornerMines));
+    Click(desk.window, Qt::LeftButton, 1);
+    Click(desk.window, Qt::LeftButton, 9);
+    const std::string before = Picture(desk.window.Field());
+    Item(desk.window, "mnuHint")->trigger();
+    const int hint = Board(desk.window)->Hint();
+    QVERIFY(hint >= 0);
+    QVERIFY(!desk.window.Field().Cell(hint)->Mine());
+    QCOMPARE(Picture(desk.window.Field()), before);
+    Click(desk.window, Qt::LeftButton, hint);
+    QCOMPARE(Board(desk.window)->Hint(), -1);
+  }
+
+  // The exact completion plays on the window's board what it plays on the
+  // same position elsewhere.
+  void exactCompletionPlaysWhatIsProved() {
+    Desk desk;
+    desk.Load(desk.WriteMap("corners.fld", kCornerMines));
+    Click(desk.window, Qt::LeftButton, 1);
+    Click(desk.window, Qt::LeftButton, 9);
+    // kCornerMines, as the board builder reads it.
+    auto reference = quillimer::testing::BuildBoard({"*.......", "........", "........", ".......*"});
+    for (int cell : {1, 9}) reference->ChkCell(cell);
+    reference->SetFldStatus(GameStatus::Playing);
+    reference->ChkWin();
+    quillimer::AutoExact(*reference);
+    Item(desk.window, "mnuAutoExact")->trigger();
+    QCOMPARE(Picture(desk.window.Field()), Picture(*reference));
+    QCOMPARE(desk.window.Field().FldStatus(), GameStatus::Won);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
   }
 
   void exitClosesTheWindow() {

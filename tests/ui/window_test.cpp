@@ -95,6 +95,9 @@ class WindowTest : public QObject {
     QTest::newRow("chord all") << "mnuComp(2)" << "左右鼠标点击全部" << QKeySequence("Ctrl+D");
     QTest::newRow("read-me") << "mnuHelp" << "帮助" << QKeySequence(Qt::Key_F1);
     QTest::newRow("recommend") << "mnuMail" << "推荐给朋友" << QKeySequence();
+    QTest::newRow("probabilities") << "mnuOdds" << "显示概率" << QKeySequence();
+    QTest::newRow("hint") << "mnuHint" << "提示" << QKeySequence();
+    QTest::newRow("exact completion") << "mnuAutoExact" << "自动完成所有可确定雷区" << QKeySequence();
   }
   void menuCaptionsAndShortcuts() {
     QFETCH(QString, item);
@@ -297,11 +300,15 @@ class WindowTest : public QObject {
     QCOMPARE(FaceShown(window), Face::Screaming);
     QCOMPARE(TimeShown(window), QString("0"));
     for (int i : {0, 1, 2, 4, 5}) QVERIFY(!Item(window, QString("mnuComp(%1)").arg(i))->isEnabled());
+    QVERIFY(!Item(window, "mnuHint")->isEnabled());
+    QVERIFY(!Item(window, "mnuAutoExact")->isEnabled());
     // The face deals a new game.
     QTest::mouseClick(Child<FaceButton>(&window, "imgSmile"), Qt::LeftButton);
     QCOMPARE(window.Field().FldStatus(), GameStatus::Ready);
     QCOMPARE(FaceShown(window), Face::Smiling);
     for (int i : {0, 1, 2, 4, 5}) QVERIFY(Item(window, QString("mnuComp(%1)").arg(i))->isEnabled());
+    QVERIFY(Item(window, "mnuHint")->isEnabled());
+    QVERIFY(Item(window, "mnuAutoExact")->isEnabled());
   }
 
   // A game is won with every mine flagged and every safe cell opened.

@@ -1,10 +1,27 @@
 #include "solver/odds/Deduction.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 
 namespace quillimer {
 namespace {
+
+// A number touches at most eight cells, and a cell at most eight numbers:
+// both live in fixed arrays, so the deductions allocate next to nothing.
+struct Demand {
+  std::array<int, 8> cells{};  // ascending
+  int count = 0;
+  int mines = 0;
+
+  const int* begin() const { return cells.data(); }
+  const int* end() const { return cells.data() + count; }
+};
+
+struct Touching {
+  std::array<int, 8> demands{};
+  int count = 0;
+};
 
 class Deducer {
  public:
@@ -16,23 +33,27 @@ class Deducer {
       const signed char seen = board.cells[static_cast<std::size_t>(i)];
       if (seen == VisibleBoard::kExploded) ++out_.knownMines;
       if (seen < 0) continue;
-      Constraint c{{}, seen};
+      Demand d;
+      d.mines = seen;
+      // The neighbours come in ascending index order.
       board.ForNeighbours(i, [&](int j) {
         const signed char n = board.cells[static_cast<std::size_t>(j)];
-        if (n == VisibleBoard::kCovered) c.cells.push_back(j);
-        if (n == VisibleBoard::kExploded) --c.mines;
+        if (n == VisibleBoard::kCovered) d.cells[static_cast<std::size_t>(d.count++)] = j;
+        if (n == VisibleBoard::kExploded) --d.mines;
       });
-      if (c.cells.empty()) {
-        if (c.mines != 0) out_.consistent = false;
+      if (d.count == 0) {
+        if (d.mines != 0) out_.consistent = false;
         continue;
       }
-      std::sort(c.cells.begin(), c.cells.end());
-      const int id = static_cast<int>(constraints_.size());
-      for (int cell : c.cells) touching_[static_cast<std::size_t>(cell)].push_back(id);
-      constraints_.push_back(std::move(c));
+      const int id = static_cast<int>(demands_.size());
+      for (int cell : d) {
+        Touching& t = touching_[static_cast<std::size_t>(cell)];
+        t.demands[static_cast<std::size_t>(t.count++)] = id;
+      }
+      demands_.push_back(d);
     }
-    queued_.assign(constraints_.size(), true);
-    for (int id = 0; id < static_cast<int>(constraints_.size()); ++id) work_.push_back(id);
+    queued_.assign(demands_.size(), true);
+    for (int id = 0; id < static_cast<int>(demands_.size()); ++id) work_.push_back(id);
   }
 
   Deductions Run() {
@@ -42,24 +63,27 @@ class Deducer {
       queued_[static_cast<std::size_t>(id)] = false;
       Look(id);
     }
-    for (Constraint& c : constraints_) {
-      Tidy(c);
-      if (!c.cells.empty()) out_.left.push_back(std::move(c));
+    for (Demand& d : demands_) {
+      Tidy(d);
+      if (d.count > 0) out_.left.push_back(Constraint{std::vector<int>(d.begin(), d.end()), d.mines});
     }
     return std::move(out_);
   }
 
  private:
-  Constraint& At(int id) { return constraints_[static_cast<std::size_t>(id)]; }
+  Demand& At(int id) { return demands_[static_cast<std::size_t>(id)]; }
 
-  // Drops decided cells from c, taking decided mines off its count.
-  void Tidy(Constraint& c) {
-    std::erase_if(c.cells, [&](int cell) {
+  // Drops decided cells from d, taking decided mines off its count.
+  void Tidy(Demand& d) {
+    int kept = 0;
+    for (int k = 0; k < d.count; ++k) {
+      const int cell = d.cells[static_cast<std::size_t>(k)];
       const Fate f = out_.fate[static_cast<std::size_t>(cell)];
-      if (f == Fate::Mine) --c.mines;
-      return f != Fate::Open;
-    });
-    if (c.mines < 0 || c.mines > static_cast<int>(c.cells.size())) out_.consistent = false;
+      if (f == Fate::Mine) --d.mines;
+      if (f == Fate::Open) d.cells[static_cast<std::size_t>(kept++)] = cell;
+    }
+    d.count = kept;
+    if (d.mines < 0 || d.mines > d.count) out_.consistent = false;
   }
 
   void Decide(int cell, Fate fate) {
@@ -70,7 +94,9 @@ class Deducer {
     }
     f = fate;
     if (fate == Fate::Mine) ++out_.knownMines;
-    for (int id : touching_[static_cast<std::size_t>(cell)]) {
+    const Touching& t = touching_[static_cast<std::size_t>(cell)];
+    for (int k = 0; k < t.count; ++k) {
+      const int id = t.demands[static_cast<std::size_t>(k)];
       if (!queued_[static_cast<std::size_t>(id)]) {
         queued_[static_cast<std::size_t>(id)] = true;
         work_.push_back(id);
@@ -78,59 +104,65 @@ class Deducer {
     }
   }
 
-  void DecideAll(const std::vector<int>& cells, Fate fate) {
-    for (int cell : cells) Decide(cell, fate);
+  // Decides the cells of d that are (inside true) or are not (inside false) in other.
+  void DecidePart(const Demand& d, const Demand& other, bool inside, Fate fate) {
+    for (int cell : d) {
+      if (std::binary_search(other.begin(), other.end(), cell) == inside) Decide(cell, fate);
+    }
   }
 
   void Look(int id) {
-    Constraint& c = At(id);
-    Tidy(c);
-    if (!out_.consistent || c.cells.empty()) return;
-    if (c.mines == 0) return DecideAll(Constraint(c).cells, Fate::Safe);
-    if (c.mines == static_cast<int>(c.cells.size())) return DecideAll(Constraint(c).cells, Fate::Mine);
-    std::vector<int> partners;
-    for (int cell : c.cells) {
-      for (int other : touching_[static_cast<std::size_t>(cell)]) {
-        if (other != id) partners.push_back(other);
+    Demand& d = At(id);
+    Tidy(d);
+    if (!out_.consistent || d.count == 0) return;
+    // Deciding changes fates and the work list only, never a demand.
+    if (d.mines == 0 || d.mines == d.count) {
+      const Fate fate = d.mines == 0 ? Fate::Safe : Fate::Mine;
+      for (int cell : d) Decide(cell, fate);
+      return;
+    }
+    std::array<int, 64> partners{};
+    int found = 0;
+    for (int cell : d) {
+      const Touching& t = touching_[static_cast<std::size_t>(cell)];
+      for (int k = 0; k < t.count; ++k) {
+        const int other = t.demands[static_cast<std::size_t>(k)];
+        if (other != id && std::find(partners.begin(), partners.begin() + found, other) == partners.begin() + found) {
+          partners[static_cast<std::size_t>(found++)] = other;
+        }
       }
     }
-    std::sort(partners.begin(), partners.end());
-    partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
-    for (int other : partners) {
-      if (!out_.consistent) return;
-      Tidy(At(other));
-      Pair(At(id), At(other));
+    for (int k = 0; k < found && out_.consistent; ++k) {
+      Demand& other = At(partners[static_cast<std::size_t>(k)]);
+      Tidy(other);
+      Pair(d, other);
     }
   }
 
   // The shared cells hold between lo and hi mines; that bounds each side's
   // own cells.
-  void Pair(const Constraint& a, const Constraint& b) {
-    std::vector<int> onlyA, onlyB, shared;
-    std::set_difference(a.cells.begin(), a.cells.end(), b.cells.begin(), b.cells.end(), std::back_inserter(onlyA));
-    std::set_difference(b.cells.begin(), b.cells.end(), a.cells.begin(), a.cells.end(), std::back_inserter(onlyB));
-    std::set_intersection(a.cells.begin(), a.cells.end(), b.cells.begin(), b.cells.end(), std::back_inserter(shared));
-    if (shared.empty()) return;
-    const int nA = static_cast<int>(onlyA.size()), nB = static_cast<int>(onlyB.size());
-    const int nS = static_cast<int>(shared.size());
+  void Pair(const Demand& a, const Demand& b) {
+    const int nS = static_cast<int>(
+        std::count_if(a.begin(), a.end(), [&](int cell) { return std::binary_search(b.begin(), b.end(), cell); }));
+    if (nS == 0) return;
+    const int nA = a.count - nS, nB = b.count - nS;
     const int lo = std::max({0, a.mines - nA, b.mines - nB});
     const int hi = std::min({nS, a.mines, b.mines});
     if (lo > hi) {
       out_.consistent = false;
       return;
     }
-    const int aMines = a.mines, bMines = b.mines;
-    if (nA > 0 && aMines - lo == 0) DecideAll(onlyA, Fate::Safe);
-    if (nA > 0 && aMines - hi == nA) DecideAll(onlyA, Fate::Mine);
-    if (nB > 0 && bMines - lo == 0) DecideAll(onlyB, Fate::Safe);
-    if (nB > 0 && bMines - hi == nB) DecideAll(onlyB, Fate::Mine);
-    if (hi == 0) DecideAll(shared, Fate::Safe);
-    if (lo == nS) DecideAll(shared, Fate::Mine);
+    if (nA > 0 && a.mines - lo == 0) DecidePart(a, b, false, Fate::Safe);
+    if (nA > 0 && a.mines - hi == nA) DecidePart(a, b, false, Fate::Mine);
+    if (nB > 0 && b.mines - lo == 0) DecidePart(b, a, false, Fate::Safe);
+    if (nB > 0 && b.mines - hi == nB) DecidePart(b, a, false, Fate::Mine);
+    if (hi == 0) DecidePart(a, b, true, Fate::Safe);
+    if (lo == nS) DecidePart(a, b, true, Fate::Mine);
   }
 
   Deductions out_;
-  std::vector<Constraint> constraints_;
-  std::vector<std::vector<int>> touching_;  // per cell, the constraints it belongs to
+  std::vector<Demand> demands_;
+  std::vector<Touching> touching_;  // per cell, the demands it belongs to
   std::vector<bool> queued_;
   std::deque<int> work_;
 };

@@ -20,8 +20,7 @@ using Allowed = std::vector<std::uint8_t>;
 struct BoardGroup {
   Group group;
   std::vector<std::vector<int>> boxCells;
-  GroupCount count;
-  bool counted = false;
+  std::shared_ptr<const GroupCount> counted;  // null past the budget
   int lo = 0, hi = -1;  // the mine totals with layouts
 };
 
@@ -80,6 +79,22 @@ std::vector<BoardGroup> FormGroups(const std::vector<Constraint>& left, std::siz
   return groups;
 }
 
+// The group's cells box by box and its numbers' demands: equal keys mean
+// equal counts.
+std::string GroupKey(const BoardGroup& g) {
+  std::string key;
+  auto put = [&key](int value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+  for (const auto& cells : g.boxCells) {
+    put(-1);
+    for (int cell : cells) put(cell);
+  }
+  for (const Group::Demand& d : g.group.demands) {
+    put(-2 - d.mines);
+    for (int box : d.boxes) put(box);
+  }
+  return key;
+}
+
 long double LogChoose(int n, int k) {
   return std::lgamma(static_cast<long double>(n) + 1) - std::lgamma(static_cast<long double>(k) + 1) -
          std::lgamma(static_cast<long double>(n - k) + 1);
@@ -87,7 +102,8 @@ long double LogChoose(int n, int k) {
 
 class Analysis {
  public:
-  Analysis(const VisibleBoard& board, std::int64_t budget) : board_(board), budget_(budget) {
+  Analysis(const VisibleBoard& board, std::int64_t budget, OddsCache* cache)
+      : board_(board), budget_(budget), cache_(cache) {
     odds_.resize(board.cells.size());
   }
 
@@ -108,11 +124,12 @@ class Analysis {
     minesLeft_ = board_.MTot - known.knownMines;
     groups_ = FormGroups(known.left, board_.cells.size());
     bool allCounted = true;
+    OddsCache next;
     for (BoardGroup& g : groups_) {
-      g.counted = g.count.Count(g.group, budget_);
+      Count(g, next);
       allCounted = allCounted && g.counted;
       if (!g.counted) continue;
-      const Weights& layouts = g.count.Layouts();
+      const Weights& layouts = g.counted->Layouts();
       for (int k = 0; k < static_cast<int>(layouts.size()); ++k) {
         if (layouts[static_cast<std::size_t>(k)] > 0) {
           if (g.hi < 0) g.lo = k;
@@ -121,11 +138,26 @@ class Analysis {
       }
       if (g.hi < 0) return AllUnknown();
     }
+    if (cache_) *cache_ = std::move(next);
     if (allCounted ? !Combine() : !LocalOnly()) return AllUnknown();
     return std::move(odds_);
   }
 
  private:
+  // Takes the group's count from the last analysis where it is unchanged.
+  void Count(BoardGroup& g, OddsCache& next) {
+    std::string key = cache_ ? GroupKey(g) : std::string();
+    if (cache_) {
+      const auto found = cache_->groups.find(key);
+      if (found != cache_->groups.end()) g.counted = found->second;
+    }
+    if (!g.counted) {
+      auto count = std::make_shared<GroupCount>();
+      if (count->Count(g.group, budget_)) g.counted = std::move(count);
+    }
+    if (cache_ && g.counted) next.groups.emplace(std::move(key), g.counted);
+  }
+
   std::vector<CellOdds> AllUnknown() {
     for (std::size_t i = 0; i < board_.cells.size(); ++i) {
       odds_[i] = board_.cells[i] == VisibleBoard::kCovered ? CellOdds{CellOdds::Kind::Unknown, 0} : CellOdds{};
@@ -146,7 +178,7 @@ class Analysis {
       if (g.lo == g.hi) continue;
       varying.push_back(gi);
       width += g.hi - g.lo;
-      const Weights& layouts = g.count.Layouts();
+      const Weights& layouts = g.counted->Layouts();
       const long double top = *std::max_element(layouts.begin() + g.lo, layouts.begin() + g.hi + 1);
       Weights w;
       Allowed a;
@@ -197,7 +229,7 @@ class Analysis {
     int v = 0;
     for (int gi = 0; gi < static_cast<int>(groups_.size()); ++gi) {
       BoardGroup& g = groups_[static_cast<std::size_t>(gi)];
-      Weights w(g.count.Layouts().size(), 0.0L);
+      Weights w(g.counted->Layouts().size(), 0.0L);
       Allowed a(w.size(), 0);
       if (g.lo == g.hi) {
         w[static_cast<std::size_t>(g.lo)] = 1;
@@ -225,8 +257,8 @@ class Analysis {
         }
         continue;
       }
-      Allowed a(g.count.Layouts().size(), 0);
-      for (int k = g.lo; k <= g.hi; ++k) a[static_cast<std::size_t>(k)] = g.count.Layouts()[static_cast<std::size_t>(k)] > 0;
+      Allowed a(g.counted->Layouts().size(), 0);
+      for (int k = g.lo; k <= g.hi; ++k) a[static_cast<std::size_t>(k)] = g.counted->Layouts()[static_cast<std::size_t>(k)] > 0;
       Weights w(a.size(), 0.0L);
       w[static_cast<std::size_t>(g.lo)] = 1;
       SetGroup(g, g.lo == g.hi ? &w : nullptr, a);
@@ -236,8 +268,8 @@ class Analysis {
 
   // Without weights, the figures are unknown unless certain.
   void SetGroup(const BoardGroup& g, const Weights* weights, const Allowed& allowed) {
-    const auto fates = g.count.PossibleFates(allowed);
-    const auto share = weights ? g.count.MineShare(*weights) : std::vector<long double>(fates.size(), 0.0L);
+    const auto fates = g.counted->PossibleFates(allowed);
+    const auto share = weights ? g.counted->MineShare(*weights) : std::vector<long double>(fates.size(), 0.0L);
     for (std::size_t b = 0; b < g.boxCells.size(); ++b) {
       for (int cell : g.boxCells[b]) {
         if (!weights && fates[b].mine && fates[b].safe) {
@@ -258,6 +290,7 @@ class Analysis {
 
   const VisibleBoard& board_;
   std::int64_t budget_;
+  OddsCache* cache_;
   std::vector<CellOdds> odds_;
   std::vector<int> outside_;
   int minesLeft_ = 0;
@@ -266,8 +299,8 @@ class Analysis {
 
 }  // namespace
 
-std::vector<CellOdds> AnalyseOdds(const VisibleBoard& board, std::int64_t groupBudget) {
-  return Analysis(board, groupBudget).Run();
+std::vector<CellOdds> AnalyseOdds(const VisibleBoard& board, std::int64_t groupBudget, OddsCache* cache) {
+  return Analysis(board, groupBudget, cache).Run();
 }
 
 }  // namespace quillimer

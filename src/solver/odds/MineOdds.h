@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "solver/odds/VisibleBoard.h"
@@ -24,10 +27,20 @@ struct CellOdds {
 // for every group of the preset levels in the ordinary run of play.
 constexpr std::int64_t kGroupBudget = 20'000'000;
 
+class GroupCount;
+
+// What one analysis keeps for the next: the groups it counted, by their
+// cells and numbers, so that after a move only the groups the move touched
+// are counted again. One cache per thread.
+struct OddsCache {
+  std::unordered_map<std::string, std::shared_ptr<const GroupCount>> groups;
+};
+
 // The probability of a mine on every covered cell (flagged and pressed cells
 // count as covered), every layout that agrees with the opened numbers and
 // the mine total being equally likely. Certainty comes from which layouts
 // are possible, never from a rounded figure.
-std::vector<CellOdds> AnalyseOdds(const VisibleBoard& board, std::int64_t groupBudget = kGroupBudget);
+std::vector<CellOdds> AnalyseOdds(const VisibleBoard& board, std::int64_t groupBudget = kGroupBudget,
+                                  OddsCache* cache = nullptr);
 
 }  // namespace quillimer
