@@ -26,16 +26,6 @@ int Refuse(std::ostream& err, std::string message) {
   return kRefused;
 }
 
-// The board as the File menu installs a loaded map: rebuilt, tile size 2,
-// the normal view, then ready.
-void Install(cField& field) {
-  field.SetFldStatus(GameStatus::Rebuilding);
-  field.SetSize(2);
-  field.SetView(0);
-  field.Pic_Paint();
-  field.SetFldStatus(GameStatus::Ready);
-}
-
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -68,11 +58,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
   }
 
-  Install(*field);
+  field->StartLoaded();
   cCompute solver;
   if (options.trace) solver.SetReportHandler([&err](const std::string& Str) { err << Str << "\n"; });
   for (const GivenStep& given : steps) {
-    if (!TakesInput(*field)) break;
+    if (!field->TakesInput()) break;
     ApplyStep(given.step, *field, solver);
   }
   // A board that never reached its reader is no success.

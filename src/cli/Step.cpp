@@ -77,11 +77,6 @@ bool OnBoard(const Step& step, int Xx, int Yy) {
   return step.X >= 0 && step.X < Xx && step.Y >= 0 && step.Y < Yy;
 }
 
-bool TakesInput(const cField& field) {
-  const bool over = field.FldStatus() == GameStatus::Won || field.FldStatus() == GameStatus::Lost;
-  return field.Edit() || !over;
-}
-
 void ApplyStep(const Step& step, cField& field, cCompute& solver) {
   const int index = step.Y * field.Xx() + step.X;
   switch (step.kind) {
@@ -91,12 +86,10 @@ void ApplyStep(const Step& step, cField& field, cCompute& solver) {
     case Step::Kind::AutoExact:
       AutoExact(field);
       return;
-    case Step::Kind::Open: field.ChkCell(index); break;
-    case Step::Kind::Flag: field.ToggleFlag(index); break;
-    case Step::Kind::Chord: field.Chord(index); break;
+    case Step::Kind::Open: field.OpenMove(index); break;
+    case Step::Kind::Flag: field.FlagMove(index); break;
+    case Step::Kind::Chord: field.ChordMove(index); break;
   }
-  field.SetFldStatus(GameStatus::Playing);
-  field.ChkWin();
 }
 
 }  // namespace quillimer

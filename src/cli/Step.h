@@ -32,12 +32,8 @@ StepParse ParseStep(std::string_view text);
 // Whether the step's cell lies on a board of Xx by Yy (always, for a job).
 bool OnBoard(const Step& step, int Xx, int Yy);
 
-// Whether the board still takes moves: not after a game won or lost outside
-// edit mode, when the window disables the surface and the Compute menu.
-bool TakesInput(const cField& field);
-
-// Carries out the step as the window would: a mouse move ends with the
-// playing status and the end-of-game test; a job runs through the solver.
+// Carries out the step as the window would: a move through the board's own
+// move, a job through the solver.
 void ApplyStep(const Step& step, cField& field, cCompute& solver);
 
 }  // namespace quillimer

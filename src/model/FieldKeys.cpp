@@ -19,19 +19,15 @@ bool cField::SettledOutsidePlay(int Index) {
 void cField::PressCell(int Index) {
   if (SettledOutsidePlay(Index)) return;
   if (Cell(Index)->Status() == CellStatus::Opened) {
-    Chord(Index);
+    ChordMove(Index);
   } else {
-    ChkCell(Index);
+    OpenMove(Index);
   }
-  SetFldStatus(GameStatus::Playing);
-  ChkWin();
 }
 
 void cField::FlagCell(int Index) {
   if (SettledOutsidePlay(Index)) return;
-  ToggleFlag(Index);
-  SetFldStatus(GameStatus::Playing);
-  ChkWin();
+  FlagMove(Index);
 }
 
 }  // namespace quillimer

@@ -65,17 +65,17 @@ void cField::Pic_MouseUp(std::int16_t Button, std::int16_t /*shift*/, float /*X*
     if (Edit_) {
       ToggleMine(i);
     } else {
+      // The held buttons choose the move; any other set of them moves
+      // nothing but still counts as a move.
       switch (Mouse) {
-        case Button::Left: ChkCell(i); break;
-        case Button::Right: ToggleFlag(i); break;
+        case Button::Left: OpenMove(i); break;
+        case Button::Right: FlagMove(i); break;
         case Button::Left | Button::Right:
           ToggleNeighboursPressed(i);
-          Chord(i);
+          ChordMove(i);
           break;
-        default: break;
+        default: EndMove(); break;
       }
-      SetFldStatus(GameStatus::Playing);
-      ChkWin();
     }
   }
   Mouse = static_cast<std::int16_t>(Mouse - Button);

@@ -87,4 +87,24 @@ void cField::Chord(int Index) {
   if (flagged == cell.Nr()) ChkAll(Index);
 }
 
+void cField::OpenMove(int Index) {
+  ChkCell(Index);
+  EndMove();
+}
+
+void cField::FlagMove(int Index) {
+  ToggleFlag(Index);
+  EndMove();
+}
+
+void cField::ChordMove(int Index) {
+  Chord(Index);
+  EndMove();
+}
+
+void cField::EndMove() {
+  SetFldStatus(GameStatus::Playing);
+  ChkWin();
+}
+
 }  // namespace quillimer

@@ -221,6 +221,7 @@ void cField::KeepCensus(bool on) {
 }
 
 void cField::EnableField(bool YN) {
+  enabled_ = YN;
   if (Pic) Pic->SetEnabled(YN);
   if (listener_) listener_->FieldEnable();
 }

@@ -26,6 +26,13 @@ constexpr int Playing = 2;
 constexpr int Rebuilding = 3;
 }  // namespace GameStatus
 
+// Display modes (View).
+namespace DisplayMode {
+constexpr int Normal = 0;   // the game as played
+constexpr int Numbers = 1;  // every cell's number
+constexpr int Mines = 2;    // where the mines lie
+}  // namespace DisplayMode
+
 // Mouse button codes, as they add up in Mouse.
 namespace Button {
 constexpr std::int16_t Left = 1;
@@ -116,9 +123,9 @@ class cField {
   void ChkCell(int Index);
   void ChkAll(int Index);
   void ChkWin();
-  // The right button's move: flag toggle with its mine-counter change.
+  // Flag toggle with its mine-counter change.
   void ToggleFlag(int Index);
-  // The two-button move: ChkAll when the flags around an opened number match it.
+  // ChkAll when the flags around an opened number match it.
   void Chord(int Index);
 
   // A move on one cell from the keyboard or assistive technology, where no
@@ -128,6 +135,26 @@ class cField {
   // Sign 1 so that the mine counter follows. Nothing happens outside the board.
   void PressCell(int Index);
   void FlagCell(int Index);
+  // The player's moves on a cell. Each is one whole move: the cell's action,
+  // then the end of every move in play, the playing status (the clock starts
+  // on a game's first move) and the end-of-game test. The mouse, the
+  // keyboard and quillimer-cli all play through these.
+  void OpenMove(int Index);   // the left button: ChkCell
+  void FlagMove(int Index);   // the right button: ToggleFlag
+  void ChordMove(int Index);  // both buttons: Chord
+  // Whether the board takes moves: the state it last gave its surface
+  // (not while rebuilt, nor after a game won or lost outside edit mode).
+  bool TakesInput() const { return enabled_; }
+
+  // The Edit menu's commands: every mine removed, or one more laid on a
+  // random free cell (false, changing nothing, when no cell is free). Each
+  // recounts, repaints every cell and raises Update with Sign 1.
+  void ClearMines();
+  bool AddRandomMine();
+  // Puts a board built from a mine map in place: rebuilt, the usual tile
+  // size and the normal view, repainted, then ready, raising Update with
+  // Sign 1. The owner attaches its surface, clock and listener first.
+  void StartLoaded();
 
   // The surface's events.
   void Pic_Mousedown(std::int16_t Button, std::int16_t shift, float X, float Y);
@@ -148,6 +175,7 @@ class cField {
   void ToggleNeighboursPressed(int Index);
   void ToggleMine(int Index);
   bool SettledOutsidePlay(int Index);
+  void EndMove();
 
   int Xx_ = 0, Yy_ = 0, View_ = 0, Size_ = 0, FldStatus_ = 0;
   bool Edit_ = false;
@@ -166,6 +194,7 @@ class cField {
   float StartTime_ = 0;
   float BankedTime_ = 0;
   bool clockOn_ = false;
+  bool enabled_ = false;
   FieldListener* listener_ = nullptr;
   StatusCensus census_;
 };

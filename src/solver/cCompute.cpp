@@ -135,13 +135,7 @@ void cCompute::CarryOut(const ActionList& list) {
 void cCompute::ChkAllCells() {
   cField& field = *Field_;
   const int count = field.CellCount();
-  for (int i = 0; i < count; ++i) {
-    const cCell& cell = *field.Cell(i);
-    if (cell.Status() != CellStatus::Opened) continue;
-    int flagged = 0;
-    for (int j : cell.Ngh()) flagged += field.Cell(j)->Status() == CellStatus::Flagged ? 1 : 0;
-    if (flagged == cell.Nr()) field.ChkAll(i);
-  }
+  for (int i = 0; i < count; ++i) field.Chord(i);
   field.CntM();
   field.ChkWin();
 }

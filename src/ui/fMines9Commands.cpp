@@ -23,7 +23,6 @@ namespace quillimer {
 namespace {
 
 constexpr int kCustomLevel = 11;
-constexpr int kLoadedSize = 2;
 
 void OpenPage(const char* path) { QDesktopServices::openUrl(QUrl(QString(AppInfo::kWebHost) + path)); }
 
@@ -49,24 +48,11 @@ void fMines9::mnuEdit_Click(int Index) {
       RefreshOdds();
       break;
     case 2:
-      for (int i = 0; cCell* cell = Field_->Cell(i); ++i) cell->SetMine(false);
-      Field_->SetMTot(0);
-      Field_->CntM();
-      Field_->CntNr();
-      Field_->CntO();
-      // Painted once the numbers are counted again: the numbers view would
-      // otherwise show those of the mines just removed.
-      RepaintBoard();
-      Field_Update(1);
+      Field_->ClearMines();
+      Picture1->update();
       break;
     case 3:
-      // A board mined everywhere has no cell left for another mine.
-      if (!Field_->AddMine()) return;
-      Field_->SetMTot(Field_->MTot() + 1);
-      Field_->CntNr();
-      Field_->CntM();
-      RepaintBoard();
-      Field_Update(1);
+      if (Field_->AddRandomMine()) Picture1->update();
       break;
     default: break;
   }
@@ -106,21 +92,17 @@ void fMines9::mnuFile_Click(int Index) {
 }
 
 // A loaded map replaces the board: it gets the window's surface and clock,
-// the usual tile size where it suits, the normal view, and starts ready with
-// its mines as loaded.
+// the tile sizes that suit its width and the map's name in the caption, and
+// the board starts itself.
 void fMines9::InstallField(std::unique_ptr<cField> loaded) {
   const std::unique_ptr<cField> old = std::exchange(Field_, std::move(loaded));
   AttachField();
-  Field_->SetFldStatus(GameStatus::Rebuilding);
   lblTime->setText("0");
   EnableSizes();
-  Field_->SetSize(kLoadedSize);
-  Field_->SetView(0);
   setWindowTitle("Mines - " + QString::fromStdString(Field_->Tag));
   CheckLevel(kCustomLevel);
-  RepaintBoard();
-  Field_->SetFldStatus(GameStatus::Ready);
-  Field_Update(1);
+  Field_->StartLoaded();
+  Picture1->update();
   MarkEdit();
 }
 

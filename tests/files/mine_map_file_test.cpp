@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "BoardBuilder.h"
+#include "Fakes.h"
 #include "TempDir.h"
 #include "files/MineMapFile.h"
 #include "files/ReplaceFile.h"
@@ -207,6 +208,30 @@ TEST(ReplaceFile, AWriteThatFailsKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(result.ToString(), "cannot write the new content: File too large");
   EXPECT_EQ(TempDir::Read(target), "old");
   EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"map.fld"}));
+}
+
+// Putting a loaded map in place, as the window and quillimer-cli both do.
+TEST(BuildField, StartsLoadedAtTheUsualSizeInTheNormalViewReady) {
+  Random random(1);
+  auto board = BuildField(MineMap{8, 1, {true, false, false, false, false, false, false, false}}, "one.fld", random);
+  testing::RecordingSurface surface;
+  testing::RecordingListener listener;
+  board->Pic = &surface;
+  board->SetListener(&listener);
+  board->SetView(DisplayMode::Mines);
+
+  board->StartLoaded();
+
+  EXPECT_EQ(board->FldStatus(), GameStatus::Ready);
+  EXPECT_EQ(board->Size(), 2);
+  EXPECT_EQ(board->View(), DisplayMode::Normal);
+  EXPECT_TRUE(surface.enabled);
+  EXPECT_TRUE(board->TakesInput());
+  EXPECT_EQ(listener.events, (std::vector<std::string>{"FieldEnable", "ChangeSize", "FieldEnable", "Update1"}));
+  ASSERT_EQ(surface.paints.size(), 8u);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(surface.paints[i], (testing::RecordingSurface::Paint{Tile::Covered + 40, i * 225, 0}));
+  }
 }
 
 // Every board draws from the generator it is given. Building one, or one

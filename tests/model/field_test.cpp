@@ -186,6 +186,55 @@ TEST_F(FieldTest, MinesAreDrawnFromTheAscendingCandidateList) {
   }
 }
 
+// The Edit menu's commands, on a board in edit mode shown as numbers.
+TEST_F(FieldTest, ClearingTheMinesRecountsEverythingThenRepaintsAndReports) {
+  field.Setup(8, 2, 5, DisplayMode::Numbers, 0);
+  field.ToggleFlag(3);
+  listener.events.clear();
+  surface.paints.clear();
+
+  field.ClearMines();
+
+  EXPECT_EQ(field.MTot(), 0);
+  EXPECT_EQ(field.MCnt(), -1);
+  EXPECT_EQ(field.Candidates().size(), 16u);
+  EXPECT_EQ(field.Cell(3)->Status(), CellStatus::Flagged);
+  ASSERT_EQ(surface.paints.size(), 16u);
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_FALSE(field.Cell(i)->Mine());
+    // Painted after the recount: no number of a mine just removed.
+    EXPECT_EQ(surface.paints[i].bitmapId, Tile::Blank) << "cell " << i;
+  }
+  EXPECT_EQ(listener.events, std::vector<std::string>{"Update1"});
+}
+
+TEST_F(FieldTest, ARandomMineComesFromTheBoardsGeneratorAndIsCountedAndDrawn) {
+  field.Setup(8, 2, 0, DisplayMode::Numbers, 0);
+  listener.events.clear();
+  surface.paints.clear();
+  random.seed(3);
+  Random probe(3);
+  const int expected = static_cast<int>(static_cast<double>(NextUniform(probe)) * (15 + 0.99999999));
+
+  ASSERT_TRUE(field.AddRandomMine());
+
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(field.Cell(i)->Mine(), i == expected) << "cell " << i;
+  EXPECT_EQ(field.MTot(), 1);
+  EXPECT_EQ(field.MCnt(), 1);
+  for (int j : field.Cell(expected)->Ngh()) EXPECT_EQ(field.Cell(j)->Nr(), 1);
+  EXPECT_EQ(surface.paints.size(), 16u);
+  EXPECT_EQ(listener.events, std::vector<std::string>{"Update1"});
+
+  // A board mined everywhere takes no more, and nothing changes.
+  field.Setup(8, 2, 16, DisplayMode::Numbers, 0);
+  listener.events.clear();
+  surface.paints.clear();
+  EXPECT_FALSE(field.AddRandomMine());
+  EXPECT_EQ(field.MTot(), 16);
+  EXPECT_TRUE(surface.paints.empty());
+  EXPECT_TRUE(listener.events.empty());
+}
+
 TEST_F(FieldTest, AMineCountAtOrAboveTheCellCountMinesEveryCellAndSaysSo) {
   for (const int requested : {16, 17, 1000}) {
     field.Setup(8, 2, requested, 0, 0);

@@ -12,6 +12,7 @@ namespace quillimer {
 namespace {
 
 using testing::BuildBoard;
+using testing::FakeClockControl;
 using testing::Picture;
 using testing::RecordingListener;
 using testing::RecordingSurface;
@@ -144,6 +145,48 @@ TEST(GameEnd, IsWonOnlyWhenNothingIsCoveredAndEveryMineIsFlagged) {
   board->ChkWin();
   EXPECT_EQ(board->FldStatus(), GameStatus::Won);
   EXPECT_EQ(listener.events, (std::vector<std::string>{"Update1", "FieldEnable", "Update1"}));
+}
+
+// Every move ends the same way, whichever front end plays it: the playing
+// status (starting the clock), then the end-of-game test with its event.
+TEST(Moves, EachEndsWithThePlayingStatusAndTheEndOfGameTest) {
+  enum class Move { Open, Flag, Chord };
+  struct Row {
+    std::vector<std::string_view> board;
+    Move move;
+    int index;
+    std::string after;
+    int status;
+  };
+  const Row rows[] = {
+      {{"*.......", "........"}, Move::Open, 7, "#1......\n11......\n", GameStatus::Playing},
+      {{"*.......", "........"}, Move::Open, 0, "*#######\n########\n", GameStatus::Lost},
+      {{"*ooooooo", "oooooooo"}, Move::Flag, 0, "F1......\n11......\n", GameStatus::Won},
+      {{"F.......", "o......."}, Move::Chord, 8, "F1######\n11######\n", GameStatus::Playing},
+      {{"Fooooooo", "o.oooooo"}, Move::Chord, 8, "F1......\n11......\n", GameStatus::Won},
+      {{"*.......", "o......."}, Move::Chord, 8, "########\n1#######\n", GameStatus::Playing},
+      // A flag on an opened cell changes nothing, but is a move all the same.
+      {{"*o......", "........"}, Move::Flag, 1, "#1######\n########\n", GameStatus::Playing},
+  };
+  for (const Row& row : rows) {
+    auto board = BuildBoard(row.board);
+    FakeClockControl clock;
+    RecordingListener listener;
+    board->Timer1 = &clock;
+    board->SetListener(&listener);
+    switch (row.move) {
+      case Move::Open: board->OpenMove(row.index); break;
+      case Move::Flag: board->FlagMove(row.index); break;
+      case Move::Chord: board->ChordMove(row.index); break;
+    }
+    SCOPED_TRACE(row.after);
+    EXPECT_EQ(Picture(*board), row.after);
+    EXPECT_EQ(board->FldStatus(), row.status);
+    EXPECT_EQ(clock.enabled, row.status == GameStatus::Playing);
+    EXPECT_EQ(board->TakesInput(), row.status == GameStatus::Playing);
+    ASSERT_FALSE(listener.events.empty());
+    EXPECT_EQ(listener.events.back(), "Update1");
+  }
 }
 
 TEST(GameEnd, ALossRevealsMinesAndCrossesOutWrongFlags) {
