@@ -10,15 +10,12 @@
 #include "files/cFile.h"
 #include "model/ClockControl.h"
 #include "ui/Levels.h"
+#include "ui/MenuPlaces.h"
 
 namespace quillimer {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int kNewGame = 0;
-constexpr int kExpert = 4;
-constexpr int kCustom = 11;
-constexpr int kLoadedSize = 2;
 
 // The file dialog's answer when the page has picked the file already.
 class GivenFile : public FileDialog {
@@ -34,8 +31,8 @@ float ToTwips(double pixels) { return static_cast<float>(pixels * kTwipsPerPixel
 
 }  // namespace
 
-WebWindow::WebWindow(BoardSurface& surface, ClockControl& clock, BusyPointer& busy)
-    : surface_(surface), clock_(clock), random_(ClockSeed()), Field_(std::make_unique<cField>(random_)) {
+WebWindow::WebWindow(BoardSurface& surface, ClockControl& clock, BusyPointer& busy, std::uint32_t seed)
+    : surface_(surface), clock_(clock), random_(seed), Field_(std::make_unique<cField>(random_)) {
   AttachField();
   Comp_.SetBusyPointer(&busy);
 }
@@ -47,8 +44,8 @@ void WebWindow::AttachField() {
 }
 
 void WebWindow::Load() {
-  Field_->Setup(30, 16, 1, 0, 2);
-  mnuGame_Click(kExpert);
+  Field_->Setup(30, 16, 1, DisplayMode::Normal, 2);
+  mnuGame_Click(kExpert.index);
 }
 
 bool WebWindow::TakesMouse() const { return surface_.Enabled(); }
@@ -66,7 +63,7 @@ void WebWindow::MouseMove(std::int16_t buttons, double x, double y) {
 }
 
 void WebWindow::mnuGame_Click(int Index) {
-  if (Index == kNewGame) {
+  if (Index == GameItem::NewGame) {
     Field_->Reset();
     return;
   }
@@ -79,15 +76,15 @@ void WebWindow::mnuGame_Click(int Index) {
 // The dialog lets only digits through, so no negative count arrives here.
 void WebWindow::Custom(int x0, int y0, int m0) {
   Field_->Setup(x0, y0, std::max(m0, 0), Field_->View(), Field_->Size());
-  checkedLevel_ = kCustom;
+  checkedLevel_ = GameItem::Custom;
 }
 
 void WebWindow::mnuView_Click(int Index) {
-  if (Index >= 0 && Index <= 3) {
+  if (Index >= 0 && Index <= ViewItem::LastSize) {
     if (!SizeEnabled(Index)) return;
     Field_->SetSize(Index);
-  } else if (Index >= 5 && Index <= 7) {
-    Field_->SetView(Index - 5);
+  } else if (Index >= ViewItem::FirstMode && Index <= ViewItem::FirstMode + DisplayMode::Mines) {
+    Field_->SetView(Index - ViewItem::FirstMode);
   } else {
     return;
   }
@@ -103,28 +100,15 @@ void WebWindow::mnuComp_Click(int Index) {
 
 void WebWindow::mnuEdit_Click(int Index) {
   switch (Index) {
-    case 0:
+    case EditItem::EditMode:
       Field_->SetEdit(!Field_->Edit());
       Field_->Pic_Paint();
       break;
-    case 2:
-      if (!Field_->Edit()) return;
-      for (int i = 0; cCell* cell = Field_->Cell(i); ++i) cell->SetMine(false);
-      Field_->SetMTot(0);
-      Field_->CntM();
-      Field_->CntNr();
-      Field_->CntO();
-      Field_->Pic_Paint();
-      ShowUpdate(1);
+    case EditItem::Clear:
+      if (Field_->Edit()) Field_->ClearMines();
       break;
-    case 3:
-      // A board mined everywhere has no cell left for another mine.
-      if (!Field_->Edit() || !Field_->AddMine()) return;
-      Field_->SetMTot(Field_->MTot() + 1);
-      Field_->CntNr();
-      Field_->CntM();
-      Field_->Pic_Paint();
-      ShowUpdate(1);
+    case EditItem::AddMine:
+      if (Field_->Edit()) Field_->AddRandomMine();
       break;
     default: break;
   }
@@ -137,15 +121,10 @@ bool WebWindow::LoadMap(const std::string& path) {
   if (!loaded) return false;
   const std::unique_ptr<cField> old = std::exchange(Field_, std::move(loaded));
   AttachField();
-  Field_->SetFldStatus(GameStatus::Rebuilding);
   seconds_ = 0;
-  Field_->SetSize(kLoadedSize);
-  Field_->SetView(0);
   caption_ = "Mines - " + Field_->Tag;
-  checkedLevel_ = kCustom;
-  Field_->Pic_Paint();
-  Field_->SetFldStatus(GameStatus::Ready);
-  ShowUpdate(1);
+  checkedLevel_ = GameItem::Custom;
+  Field_->StartLoaded();
   return true;
 }
 
@@ -164,7 +143,7 @@ void WebWindow::ChangeSize() {
 }
 
 void WebWindow::Update(int& Sign) {
-  if (Sign == 0) {
+  if (Sign == UpdateSign::Pressed) {
     face_ = Face::Startled;
     return;
   }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "model/FieldListener.h"
-#include "model/Random.h"
 #include "files/MineMapFile.h"
 #include "model/cField.h"
 #include "solver/cCompute.h"
@@ -23,7 +22,8 @@ class ClockControl;
 // events and the menu commands, and reads back what to show.
 class WebWindow : public FieldListener {
  public:
-  WebWindow(BoardSurface& surface, ClockControl& clock, BusyPointer& busy);
+  // Every board of the page draws its mines from one generator, seeded with seed.
+  WebWindow(BoardSurface& surface, ClockControl& clock, BusyPointer& busy, std::uint32_t seed);
 
   // The start-up sequence: a 30 x 16 board of 15-pixel tiles, then Expert.
   void Load();
@@ -64,13 +64,11 @@ class WebWindow : public FieldListener {
   void Update(int& Sign) override;
 
  private:
-  void ShowUpdate(int Sign) { Update(Sign); }
   void AttachField();
   bool TakesMouse() const;
 
   BoardSurface& surface_;
   ClockControl& clock_;
-  // Seeded from the clock at start, like the window's; every board draws from it.
   Random random_;
   std::unique_ptr<cField> Field_;
   cCompute Comp_;

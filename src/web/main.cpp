@@ -9,6 +9,7 @@
 #include "model/BoardText.h"
 #include "model/ClockControl.h"
 #include "solver/BusyPointer.h"
+#include "model/Random.h"
 #include "web/WebWindow.h"
 
 namespace {
@@ -75,7 +76,7 @@ std::string text;
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void qm_load() {
-  if (window == nullptr) window = new quillimer::WebWindow(pageSurface, pageClock, pageBusy);
+  if (window == nullptr) window = new quillimer::WebWindow(pageSurface, pageClock, pageBusy, quillimer::ClockSeed());
   window->Load();
 }
 EMSCRIPTEN_KEEPALIVE void qm_mouse_down(int button, double x, double y) {
