@@ -1,5 +1,6 @@
 // The board's side of the window's commands: the Edit menu's and putting a
 // loaded map in place.
+#include "model/FieldListener.h"
 #include "model/cField.h"
 
 namespace quillimer {
@@ -19,7 +20,7 @@ void cField::ClearMines() {
   // Painted once the numbers are counted again: the numbers view would
   // otherwise show those of the mines just removed.
   Pic_Paint();
-  RaiseUpdate(1);
+  RaiseUpdate(UpdateSign::Changed);
 }
 
 bool cField::AddRandomMine() {
@@ -29,7 +30,7 @@ bool cField::AddRandomMine() {
   CntNr();
   CntM();
   Pic_Paint();
-  RaiseUpdate(1);
+  RaiseUpdate(UpdateSign::Changed);
   return true;
 }
 
@@ -39,7 +40,7 @@ void cField::StartLoaded() {
   SetView(DisplayMode::Normal);
   Pic_Paint();
   SetFldStatus(GameStatus::Ready);
-  RaiseUpdate(1);
+  RaiseUpdate(UpdateSign::Changed);
 }
 
 }  // namespace quillimer

@@ -2,6 +2,12 @@
 
 namespace quillimer {
 
+// The Sign of Update.
+namespace UpdateSign {
+constexpr int Pressed = 0;  // a mouse button went down on the board
+constexpr int Changed = 1;  // the status or the counters changed
+}  // namespace UpdateSign
+
 // What a board tells its owner. Every handler does nothing by default, so a
 // listener overrides only what it cares about.
 class FieldListener {

@@ -43,7 +43,7 @@ void cField::Pic_Mousedown(std::int16_t Button, std::int16_t /*shift*/, float X,
   const int i = IndexAt(X, Y);
   Mouse = static_cast<std::int16_t>(Mouse + Button);
   LastMouse = Button;
-  RaiseUpdate(0);
+  RaiseUpdate(UpdateSign::Pressed);
   if (i < 0) return;
   if (!Edit_) {
     if (Mouse == Button::Left || Mouse == Button::Right) {

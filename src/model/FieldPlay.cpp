@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "model/CellStatus.h"
+#include "model/FieldListener.h"
 #include "model/cField.h"
 
 namespace quillimer {
@@ -66,7 +67,7 @@ void cField::ChkWin() {
   } else if (MCnt_ == 0 && !covered) {
     SetFldStatus(GameStatus::Won);
   }
-  RaiseUpdate(1);
+  RaiseUpdate(UpdateSign::Changed);
 }
 
 void cField::ToggleFlag(int Index) {

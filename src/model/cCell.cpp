@@ -55,12 +55,12 @@ void cCell::TogglePressed() {
 
 int cCell::TileNumber(const cField& Fld) const {
   switch (Fld.View()) {
-    case 1: return Tile::Blank + Nr_;
-    case 2: return Mine_ ? Tile::Mine : Tile::Blank;
+    case DisplayMode::Numbers: return Tile::Blank + Nr_;
+    case DisplayMode::Mines: return Mine_ ? Tile::Mine : Tile::Blank;
     default: break;
   }
   // Any other display mode draws the normal game.
-  const bool lost = Fld.FldStatus() == -1;
+  const bool lost = Fld.FldStatus() == GameStatus::Lost;
   switch (Status_) {
     case CellStatus::Covered: return lost && Mine_ ? Tile::Mine : Tile::Covered;
     case CellStatus::Opened: return Tile::Blank + Nr_;

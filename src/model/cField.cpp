@@ -79,7 +79,7 @@ void cField::SetFldStatus(int nFldStatus) {
 
 void cField::SetEdit(bool nEdit) {
   Edit_ = nEdit;
-  View_ = nEdit ? 2 : 0;
+  View_ = nEdit ? DisplayMode::Mines : DisplayMode::Normal;
   SetFldStatus(FldStatus_);
 }
 
@@ -118,7 +118,7 @@ void cField::Setup(int nXx, int nYy, int nMTot, int nView, int nSize) {
 
 void cField::Reset() {
   SetFldStatus(GameStatus::Rebuilding);
-  RaiseUpdate(1);
+  RaiseUpdate(UpdateSign::Changed);
   RedimCell();
   const int count = CellCount();
   for (int i = 0; i < count; ++i) {
@@ -139,7 +139,7 @@ void cField::Reset() {
   EnableField(true);
   Pic_Paint();
   SetFldStatus(GameStatus::Ready);
-  RaiseUpdate(1);
+  RaiseUpdate(UpdateSign::Changed);
 }
 
 void cField::RedimCell() {

@@ -27,4 +27,7 @@ inline constexpr std::array<Level, 8> kLevels{{
     {9, "精神病患者", 255, 166, 8466, true},
 }};
 
+// Every start ends on this level.
+inline constexpr const Level& kExpert = kLevels[2];
+
 }  // namespace quillimer

@@ -11,7 +11,9 @@
 #include "ui/CounterLabel.h"
 #include "ui/FaceButton.h"
 #include "ui/Fonts.h"
+#include "ui/Levels.h"
 #include "ui/MenuItems.h"
+#include "ui/MenuPlaces.h"
 #include "ui/OddsWorker.h"
 #include "ui/QtFileDialog.h"
 #include "ui/WindowRules.h"
@@ -38,8 +40,7 @@ constexpr int kFrameHeightTwips = 1185 - kStripHeight * kTwips;
 constexpr int kFaceOffsetTwips = 180;
 
 // The starting board that the Expert level then replaces.
-constexpr int kStartXx = 30, kStartYy = 16, kStartMines = 1, kStartView = 0, kStartSize = 2;
-constexpr int kExpertIndex = 4;
+constexpr int kStartXx = 30, kStartYy = 16, kStartMines = 1, kStartView = DisplayMode::Normal, kStartSize = 2;
 
 QLabel* MakeCounter(QWidget* parent, const QString& caption, const QString& spoken, int left) {
   auto* counter = new CounterLabel(caption, spoken, parent);
@@ -88,7 +89,7 @@ void fMines9::Load() {
   CommonDialog1 = std::make_unique<QtFileDialog>(this);
   warningBox_ = std::make_unique<QtWarningBox>(this);
   Field_->Setup(kStartXx, kStartYy, kStartMines, kStartView, kStartSize);
-  mnuGame_Click(kExpertIndex);
+  mnuGame_Click(kExpert.index);
 }
 
 // Closing the window releases the board before the surface it draws on.
@@ -125,7 +126,7 @@ void fMines9::createBoard() {
 // up; both are brought up to date once the board has had the release.
 bool fMines9::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease && Field_->Edit()) {
-    QMetaObject::invokeMethod(this, [this] { Field_Update(1); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { Field_Update(UpdateSign::Changed); }, Qt::QueuedConnection);
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -202,12 +203,14 @@ void fMines9::EnableSizes() {
 void fMines9::MarkView() {
   for (QAction* item : mnuView) SetCheck(item, false);
   SetCheck(mnuView[Field_->Size()], true);
-  SetCheck(mnuView[Field_->View() + 5], true);
+  SetCheck(mnuView[ViewItem::FirstMode + Field_->View()], true);
 }
 
 void fMines9::Field_FieldEnable() {
   const bool enabled = Picture1->Enabled();
-  for (int i : {0, 1, 2, 4, 5}) mnuComp[i]->setEnabled(enabled);
+  for (QAction* item : mnuComp) {
+    if (!item->isSeparator()) item->setEnabled(enabled);
+  }
   mnuHint->setEnabled(enabled);
   mnuAutoExact->setEnabled(enabled);
   // A disabled board loses the keyboard focus to the face; a board that
@@ -217,7 +220,7 @@ void fMines9::Field_FieldEnable() {
 
 void fMines9::Field_Update(int Sign) {
   int face = Face::Startled;
-  if (Sign != 0) {
+  if (Sign != UpdateSign::Pressed) {
     switch (Field_->FldStatus()) {
       case GameStatus::Ready: face = Face::Smiling; break;
       case GameStatus::Playing:

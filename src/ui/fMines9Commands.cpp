@@ -16,13 +16,13 @@
 #include "ui/BoardWidget.h"
 #include "ui/FileFailureText.h"
 #include "ui/MenuItems.h"
+#include "ui/MenuPlaces.h"
 #include "ui/fAbout.h"
 #include "ui/fMines9.h"
 
 namespace quillimer {
 namespace {
 
-constexpr int kCustomLevel = 11;
 
 void OpenPage(const char* path) { QDesktopServices::openUrl(QUrl(QString(AppInfo::kWebHost) + path)); }
 
@@ -39,7 +39,7 @@ QString ReadmePath() {
 
 void fMines9::mnuEdit_Click(int Index) {
   switch (Index) {
-    case 0:
+    case EditItem::EditMode:
       Field_->SetEdit(!Field_->Edit());
       MarkEdit();
       // Edit mode shows the mines, and leaving it the game again.
@@ -47,11 +47,11 @@ void fMines9::mnuEdit_Click(int Index) {
       MarkView();
       RefreshOdds();
       break;
-    case 2:
+    case EditItem::Clear:
       Field_->ClearMines();
       Picture1->update();
       break;
-    case 3:
+    case EditItem::AddMine:
       if (Field_->AddRandomMine()) Picture1->update();
       break;
     default: break;
@@ -62,14 +62,14 @@ void fMines9::mnuEdit_Click(int Index) {
 // commands below it work only then.
 void fMines9::MarkEdit() {
   const bool editing = Field_->Edit();
-  SetCheck(mnuEdit[0], editing);
-  mnuEdit[2]->setEnabled(editing);
-  mnuEdit[3]->setEnabled(editing);
+  SetCheck(mnuEdit[EditItem::EditMode], editing);
+  mnuEdit[EditItem::Clear]->setEnabled(editing);
+  mnuEdit[EditItem::AddMine]->setEnabled(editing);
 }
 
 void fMines9::mnuFile_Click(int Index) {
   switch (Index) {
-    case 0: {
+    case FileItem::Load: {
       cFile file;
       if (std::unique_ptr<cField> loaded = file.LoadFld(*CommonDialog1, random_)) {
         InstallField(std::move(loaded));
@@ -78,7 +78,7 @@ void fMines9::mnuFile_Click(int Index) {
       }
       break;
     }
-    case 1: {
+    case FileItem::Save: {
       // A player who saved onto a full disk must not leave believing it kept.
       cFile file;
       if (!file.SaveFld(*Field_, *CommonDialog1) && file.SaveFailure()) {
@@ -86,7 +86,7 @@ void fMines9::mnuFile_Click(int Index) {
       }
       break;
     }
-    case 3: close(); break;
+    case FileItem::Exit: close(); break;
     default: break;
   }
 }
@@ -100,17 +100,17 @@ void fMines9::InstallField(std::unique_ptr<cField> loaded) {
   lblTime->setText("0");
   EnableSizes();
   setWindowTitle("Mines - " + QString::fromStdString(Field_->Tag));
-  CheckLevel(kCustomLevel);
+  CheckLevel(GameItem::Custom);
   Field_->StartLoaded();
   Picture1->update();
   MarkEdit();
 }
 
 void fMines9::mnuView_Click(int Index) {
-  if (Index <= 3) {
+  if (Index <= ViewItem::LastSize) {
     Field_->SetSize(Index);
-  } else if (Index >= 5) {
-    Field_->SetView(Index - 5);
+  } else if (Index >= ViewItem::FirstMode) {
+    Field_->SetView(Index - ViewItem::FirstMode);
   } else {
     return;
   }

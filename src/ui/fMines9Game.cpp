@@ -7,25 +7,24 @@
 #include "model/cField.h"
 #include "ui/BoardWidget.h"
 #include "ui/Levels.h"
+#include "ui/MenuPlaces.h"
 #include "ui/fCustom.h"
 #include "ui/fMines9.h"
 
 namespace quillimer {
 namespace {
 
-constexpr int kNewGame = 0;
-constexpr int kCustom = 11;
 // Where the large levels put the window: 2 and 4 pixels beyond the corner.
 constexpr QPoint kScreenCorner(-30 / BoardWidget::kTwipsPerPixel, -60 / BoardWidget::kTwipsPerPixel);
 
 }  // namespace
 
 void fMines9::mnuGame_Click(int Index) {
-  if (Index == kNewGame) {
+  if (Index == GameItem::NewGame) {
     Field_->Reset();
     return;
   }
-  if (Index == kCustom) {
+  if (Index == GameItem::Custom) {
     fCustom dialog(this);
     dialog.x0 = Field_->Xx();
     dialog.y0 = Field_->Yy();
