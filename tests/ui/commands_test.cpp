@@ -506,24 +506,48 @@ class CommandsTest : public QObject {
     QCOMPARE(openedUrls, QList<QUrl>({url}));
   }
 
+  // Whatever shows modally is closed, so that a wrong dialog fails the test
+  // instead of waiting for a click; one shown without blocking finds nothing.
   void aboutIsShownModally() {
     Desk desk;
-    QString shown;
-    QTimer::singleShot(0, [&shown] {
+    QString shown = "nothing modal";
+    QTimer::singleShot(0, &desk.window, [&shown, &desk] {
       QWidget* modal = QApplication::activeModalWidget();
-      if (qobject_cast<quillimer::fAbout*>(modal) == nullptr) return;
-      shown = modal->windowTitle();
-      modal->close();
+      if (modal == nullptr) return;
+      shown = QString("%1 over %2: %3")
+                  .arg(modal->metaObject()->className(), modal->parentWidget() == &desk.window ? "the window" : "?",
+                       modal->windowTitle());
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->done(QDialog::Rejected);
+      } else {
+        modal->close();
+      }
     });
     Item(desk.window, "mnuAbout")->trigger();
-    QCOMPARE(shown, QString("关于扫雷"));
+    QCOMPARE(shown, QString("quillimer::fAbout over the window: 关于扫雷"));
   }
 
-  // The sibling game is not beside the test program: nothing happens.
-  void aMissingSiblingGameIsIgnored() {
+  // The sibling game starts from beside the program, without the window
+  // waiting for it; when it is missing, nothing happens.
+  void theSiblingGameStartsFromBesideTheProgram() {
     Desk desk;
+    const QString sibling = QCoreApplication::applicationDirPath() + "/Tessary";
+    struct Remove {
+      QString path;
+      ~Remove() { QFile::remove(path); }
+    } remove{sibling};
+    QFile::remove(sibling);
     Item(desk.window, "mnuTessary")->trigger();
     QCOMPARE(desk.window.Field().FldStatus(), GameStatus::Ready);
+
+    const QString started = desk.folder.filePath("started");
+    QFile script(sibling);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\ntouch '" + started + "'\n").toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    Item(desk.window, "mnuTessary")->trigger();
+    QTRY_VERIFY(QFile::exists(started));
   }
 
   // The additions come after each menu's own items, behind a separator.

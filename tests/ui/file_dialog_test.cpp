@@ -7,28 +7,37 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "files/cFile.h"
+#include "model/cField.h"
 #include "ui/QtFileDialog.h"
 
 using quillimer::FileDialogSettings;
 
 namespace {
 
-// The mine-map commands' settings: the open dialog with the reader's filter,
-// or the save dialog with the writer's.
+// Keeps what the mine-map commands ask for, and cancels.
+class Recorder : public quillimer::FileDialog {
+ public:
+  std::optional<std::string> Show(const FileDialogSettings& settings) override {
+    asked = settings;
+    return std::nullopt;
+  }
+  FileDialogSettings asked{};
+};
+
+// The settings the mine-map commands really ask with: the open dialog with
+// the reader's, the save dialog with the writer's.
 FileDialogSettings MapSettings(FileDialogSettings::Kind kind) {
-  const bool open = kind == FileDialogSettings::Kind::Open;
-  FileDialogSettings settings{};
-  settings.kind = kind;
-  settings.title = open ? "Select source file " : "Select the destination file ";
-  settings.filters = {{"All files (*.*)", "*.*"}, {open ? "MineFiled files (*.fld)" : "MineField files (*.fld)", "*.fld"}};
-  settings.filterIndex = 2;
-  settings.defaultExtension = "fld";
-  settings.initialName = "MField";
-  settings.overwritePrompt = !open;
-  settings.pathMustExist = !open;
-  settings.fileMustExist = open;
-  settings.noReadOnly = true;
-  return settings;
+  Recorder recorder;
+  quillimer::Random random(1);
+  if (kind == FileDialogSettings::Kind::Open) {
+    quillimer::cFile().LoadFld(recorder, random);
+  } else {
+    quillimer::cField board(random);
+    quillimer::cFile().SaveFld(board, recorder);
+  }
+  if (recorder.asked.kind != kind) qFatal("the command asked with another kind of dialog");
+  return recorder.asked;
 }
 
 // Answers each file dialog that opens with the next of its answers, typed as
