@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <random>
 
-#include "GameRun.h"
+#include "BoardBuilder.h"
 #include "generator/Generator.h"
+#include "generator/Verify.h"
 
 namespace quillimer {
 namespace {
@@ -41,7 +42,7 @@ TEST(NoGuessMineMap, EveryBoardIsWonByTheGamesAdvancedCompletion) {
       ASSERT_EQ(found.map.Yy, board.Yy);
       EXPECT_EQ(Mines(found.map), board.mines);
       for (int cell : StartZone(board.Xx, board.Yy, start)) EXPECT_FALSE(found.map.Mines[static_cast<std::size_t>(cell)]);
-      EXPECT_EQ(testing::PlayedFromStart(found.map, start)->FldStatus(), GameStatus::Won);
+      EXPECT_EQ(PlayedFromStart(found.map, start, testing::TestRandom())->FldStatus(), GameStatus::Won);
     }
   }
 }

@@ -5,8 +5,9 @@
 
 #include <random>
 
-#include "GameRun.h"
+#include "BoardBuilder.h"
 #include "generator/Generator.h"
+#include "generator/Verify.h"
 #include "generator/PairSolver.h"
 
 namespace quillimer {
@@ -45,7 +46,7 @@ TEST(PairSolver, StopsWhereTheGamesAdvancedCompletionStops) {
       PairSolver solver(size.Xx, size.Yy);
       solver.Lay(std::vector<std::uint8_t>(map.Mines.begin(), map.Mines.end()));
       solver.Restart(start);
-      ASSERT_EQ(Differences(solver, *testing::PlayedFromStart(map, start)), 0);
+      ASSERT_EQ(Differences(solver, *PlayedFromStart(map, start, testing::TestRandom())), 0);
     }
   }
 }
@@ -73,7 +74,7 @@ TEST(PairSolver, FollowsMovedMines) {
     EXPECT_EQ(unknown, solver.UnknownCount());
     solver.Restart(start);
     const MineMap moved{30, 16, std::vector<bool>(solver.Mines().begin(), solver.Mines().end())};
-    ASSERT_EQ(Differences(solver, *testing::PlayedFromStart(moved, start)), 0);
+    ASSERT_EQ(Differences(solver, *PlayedFromStart(moved, start, testing::TestRandom())), 0);
   }
 }
 
