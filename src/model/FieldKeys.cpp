@@ -2,6 +2,7 @@
 // screen reader's. They end as a mouse release does, so the clock, the
 // counters and the end of the game follow as in mouse play.
 #include "model/CellStatus.h"
+#include "model/FieldListener.h"
 #include "model/cField.h"
 
 namespace quillimer {
@@ -12,7 +13,7 @@ bool cField::SettledOutsidePlay(int Index) {
   if (!InBoard(Index)) return true;
   if (!Edit_) return false;
   ToggleMine(Index);
-  RaiseUpdate(1);
+  RaiseUpdate(UpdateSign::Changed);
   return true;
 }
 

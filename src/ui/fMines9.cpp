@@ -242,14 +242,14 @@ void fMines9::Field_Update(int Sign) {
   }
   imgSmile->ShowFace(face);
   lblMines->setText(QString::number(Field_->MCnt()));
-  if (Sign != 0) AnnounceOutcome();
+  if (Sign != UpdateSign::Pressed) AnnounceOutcome();
   Picture1->SetHint(-1);
-  if (Sign != 0) RefreshOdds();
+  if (Sign != UpdateSign::Pressed) RefreshOdds();
 }
 
 bool fMines9::OddsShown() const {
   const int status = Field_->FldStatus();
-  return showOdds_ && !Field_->Edit() && Field_->View() == 0 &&
+  return showOdds_ && !Field_->Edit() && Field_->View() == DisplayMode::Normal &&
          (status == GameStatus::Ready || status == GameStatus::Playing);
 }
 
