@@ -159,7 +159,7 @@ TEST(Moves, EachEndsWithThePlayingStatusAndTheEndOfGameTest) {
     int status;
   };
   const Row rows[] = {
-      {{"*.......", "........"}, Move::Open, 7, "#1......\n11......\n", GameStatus::Playing},
+      {{"*.......", "........"}, Move::Open, 7, "#1......\n#1......\n", GameStatus::Playing},
       {{"*.......", "........"}, Move::Open, 0, "*#######\n########\n", GameStatus::Lost},
       {{"*ooooooo", "oooooooo"}, Move::Flag, 0, "F1......\n11......\n", GameStatus::Won},
       {{"F.......", "o......."}, Move::Chord, 8, "F1######\n11######\n", GameStatus::Playing},
