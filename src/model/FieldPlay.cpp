@@ -3,6 +3,7 @@
 
 #include "model/CellStatus.h"
 #include "model/FieldListener.h"
+#include "model/MineLayer.h"
 #include "model/cField.h"
 
 namespace quillimer {
@@ -89,8 +90,54 @@ void cField::Chord(int Index) {
 }
 
 void cField::OpenMove(int Index) {
+  if (minesPending_ && waitingStart_ < 0 && InBoard(Index) && Cell(Index)->Status() != CellStatus::Flagged) {
+    // The first opening: the cell shows covered and the board rests until
+    // the layer's answer opens it.
+    waitingStart_ = Index;
+    if (Cell(Index)->Status() == CellStatus::Pressed) TogglePressed(Index);
+    if (mineLayer_ == nullptr) {
+      // The layer was taken back since Reset.
+      LayRandomMines();
+      return;
+    }
+    EnableField(false);
+    RaiseUpdate(UpdateSign::Changed);
+    mineLayer_->LayMinesFor(*this, Index);
+    return;
+  }
   ChkCell(Index);
   EndMove();
+}
+
+void cField::LayMines(const std::vector<bool>& mines) {
+  if (waitingStart_ < 0 || mines.size() != static_cast<std::size_t>(CellCount())) return;
+  int laid = 0;
+  for (int i = 0; cCell* cell = Cell(i); ++i) {
+    const bool mine = mines[static_cast<std::size_t>(i)];
+    cell->SetMine(mine);
+    laid += mine ? 1 : 0;
+  }
+  MTot_ = laid;
+  minesPending_ = false;
+  CntNr();
+  CntO();
+  OpenWaitingStart();
+}
+
+void cField::LayRandomMines() {
+  if (waitingStart_ < 0) return;
+  LayMinesAtRandom();
+  OpenWaitingStart();
+}
+
+void cField::OpenWaitingStart() {
+  const int start = waitingStart_;
+  waitingStart_ = -1;
+  CntM();
+  // The numbers and mines views show what was just laid.
+  if (View_ != DisplayMode::Normal) Pic_Paint();
+  EnableField(true);
+  OpenMove(start);
 }
 
 void cField::FlagMove(int Index) {

@@ -78,6 +78,13 @@ void cField::SetFldStatus(int nFldStatus) {
 }
 
 void cField::SetEdit(bool nEdit) {
+  // Edit mode shows and changes the mines, so a board still waiting for
+  // them gets them now, as a board without a layer had them from the start.
+  if (nEdit && minesPending_) {
+    waitingStart_ = -1;
+    LayMinesAtRandom();
+    CntM();
+  }
   Edit_ = nEdit;
   View_ = nEdit ? DisplayMode::Mines : DisplayMode::Normal;
   SetFldStatus(FldStatus_);
@@ -126,13 +133,10 @@ void cField::Reset() {
     SetNgh(i);
   }
   Candidates_.Fill(count);
-  // More mines than cells: the board takes what fits and says so in MTot,
-  // so that the game stays winnable.
-  int laid = 0;
-  while (laid < MTot_ && AddMine()) ++laid;
-  MTot_ = laid;
+  waitingStart_ = -1;
+  minesPending_ = mineLayer_ != nullptr;
+  if (!minesPending_) LayMinesAtRandom();
   CntM();
-  CntNr();
   Index0 = -1;
   Mouse = 0;
   LastMouse = 0;
@@ -142,11 +146,23 @@ void cField::Reset() {
   RaiseUpdate(UpdateSign::Changed);
 }
 
+// More mines than cells: the board takes what fits and says so in MTot, so
+// that the game stays winnable.
+void cField::LayMinesAtRandom() {
+  int laid = 0;
+  while (laid < MTot_ && AddMine()) ++laid;
+  MTot_ = laid;
+  minesPending_ = false;
+  CntNr();
+}
+
 void cField::RedimCell() {
   const auto count = static_cast<std::size_t>(Xx_ * Yy_);
   Pool_ = std::vector<cCell>(count);
   Cells_.assign(count, nullptr);
   Adopted_.clear();
+  minesPending_ = false;
+  waitingStart_ = -1;
   Candidates_.Clear(static_cast<int>(count));
   BankedTime_ = 0;
   census_ = StatusCensus{};

@@ -16,6 +16,7 @@ namespace quillimer {
 class BoardSurface;
 class ClockControl;
 class FieldListener;
+class MineLayer;
 
 // Game status values (FldStatus).
 namespace GameStatus {
@@ -146,6 +147,20 @@ class cField {
   // (not while rebuilt, nor after a game won or lost outside edit mode).
   bool TakesInput() const { return enabled_; }
 
+  // With a layer, Reset lays no mines: the first opening asks the layer for
+  // them (see MineLayer). Without one (the default), Reset lays them at
+  // random. The layer must outlive the board or be taken back.
+  void SetMineLayer(MineLayer* layer) { mineLayer_ = layer; }
+  // Whether the board waits for its first opening to lay its mines.
+  bool MinesPending() const { return minesPending_; }
+  // The layer's answer: the mines, one entry per cell in index order, then
+  // the opening that waited. Ignored unless an opening waits and the map
+  // fits the board.
+  void LayMines(const std::vector<bool>& mines);
+  // No layout after all: MTot mines at random, as Reset lays them without a
+  // layer, then the opening that waited.
+  void LayRandomMines();
+
   // The Edit menu's commands: every mine removed, or one more laid on a
   // random free cell (false, changing nothing, when no cell is free). Each
   // recounts, repaints every cell and raises Update with Sign 1.
@@ -176,6 +191,8 @@ class cField {
   void ToggleMine(int Index);
   bool SettledOutsidePlay(int Index);
   void EndMove();
+  void LayMinesAtRandom();
+  void OpenWaitingStart();
 
   int Xx_ = 0, Yy_ = 0, View_ = 0, Size_ = 0, FldStatus_ = 0;
   bool Edit_ = false;
@@ -197,6 +214,9 @@ class cField {
   bool enabled_ = false;
   FieldListener* listener_ = nullptr;
   StatusCensus census_;
+  MineLayer* mineLayer_ = nullptr;
+  bool minesPending_ = false;
+  int waitingStart_ = -1;  // the opening that waits for the layer
 };
 
 }  // namespace quillimer
