@@ -9,4 +9,10 @@ void QtWarningBox::Show(const QString& title, const QString& text) {
   box.exec();
 }
 
+bool QtWarningBox::Ask(const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace quillimer

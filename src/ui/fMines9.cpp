@@ -14,6 +14,7 @@
 #include "ui/Levels.h"
 #include "ui/MenuItems.h"
 #include "ui/MenuPlaces.h"
+#include "ui/NoGuessLaying.h"
 #include "ui/OddsWorker.h"
 #include "ui/QtFileDialog.h"
 #include "ui/WindowRules.h"
@@ -82,6 +83,8 @@ fMines9::fMines9(std::uint32_t seed, QWidget* parent) : QMainWindow(parent), ran
 // Every start is the same: a new Expert board at 15-pixel tiles.
 void fMines9::Load() {
   lblTime->setText("0");
+  noGuessLaying_ = std::make_unique<NoGuessLaying>(Picture1, busyPointer_, random_,
+                                                   [this](NoGuessBoard board) { NoGuessFound(std::move(board)); });
   Field_ = std::make_unique<cField>(random_);
   AttachField();
   Comp = std::make_unique<cCompute>();
@@ -136,6 +139,7 @@ void fMines9::AttachField() {
   Field_->SetListener(this);
   Field_->Pic = Picture1;
   Field_->Timer1 = &Timer1;
+  Field_->SetMineLayer(noGuess_ ? noGuessLaying_.get() : nullptr);
   Picture1->SetField(Field_.get());
 }
 
@@ -213,6 +217,9 @@ void fMines9::Field_FieldEnable() {
   }
   mnuHint->setEnabled(enabled);
   mnuAutoExact->setEnabled(enabled);
+  // A board that takes moves again no longer waits for its mines: a new
+  // game, edit mode or a loaded map dropped the search.
+  if (enabled) noGuessLaying_->Stop();
   // A disabled board loses the keyboard focus to the face; a board that
   // takes moves again gets it back.
   if (enabled && (focusWidget() == nullptr || focusWidget() == imgSmile)) Picture1->setFocus();

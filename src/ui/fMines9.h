@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "files/FileDialog.h"
+#include "generator/Generator.h"
 #include "model/FieldListener.h"
 #include "model/Random.h"
 #include "ui/QtBusyPointer.h"
@@ -20,6 +21,7 @@ namespace quillimer {
 
 class BoardWidget;
 class FaceButton;
+class NoGuessLaying;
 class OddsWorker;
 class cCompute;
 class cField;
@@ -57,6 +59,7 @@ class fMines9 : public QMainWindow, private FieldListener {
   void mnuOdds_Click();
   void mnuHint_Click();
   void mnuAutoExact_Click();
+  void mnuNoGuess_Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +102,8 @@ class fMines9 : public QMainWindow, private FieldListener {
   // for a game in play in the normal view.
   void RefreshOdds();
   bool OddsShown() const;
+  // The outcome of the search for a board without guessing.
+  void NoGuessFound(NoGuessBoard board);
 
   Random random_;
   std::unique_ptr<cField> Field_;
@@ -133,6 +138,9 @@ class fMines9 : public QMainWindow, private FieldListener {
   bool showOdds_ = false;
   bool oddsDue_ = false;  // a request waits for the event loop
   std::unique_ptr<OddsWorker> oddsWorker_;  // made when the figures are first shown
+  QAction* mnuNoGuess = nullptr;
+  bool noGuess_ = false;
+  std::unique_ptr<NoGuessLaying> noGuessLaying_;
 };
 
 }  // namespace quillimer

@@ -7,7 +7,10 @@
 #include "model/cField.h"
 #include "ui/BoardWidget.h"
 #include "ui/Levels.h"
+#include "ui/MenuItems.h"
 #include "ui/MenuPlaces.h"
+#include "ui/NoGuessLaying.h"
+#include "ui/WarningBox.h"
 #include "ui/fCustom.h"
 #include "ui/fMines9.h"
 
@@ -40,6 +43,27 @@ void fMines9::mnuGame_Click(int Index) {
   if (level->movedToCorner) move(kScreenCorner);
   Field_->Setup(level->columns, level->rows, level->mines, Field_->View(), Field_->Size());
   CheckLevel(Index);
+}
+
+// Boards without guessing from the next new board on; a random board not yet
+// touched is dealt again at once, so that it is the one the player clicks.
+void fMines9::mnuNoGuess_Click() {
+  noGuess_ = !noGuess_;
+  SetCheck(mnuNoGuess, noGuess_);
+  Field_->SetMineLayer(noGuess_ ? noGuessLaying_.get() : nullptr);
+  if (Field_->FldStatus() == GameStatus::Ready && !Field_->Edit() && Field_->Tag.empty()) Field_->Reset();
+}
+
+// A board that cannot be found is no reason to guess unasked: the player
+// chooses an ordinary board or a new try.
+void fMines9::NoGuessFound(NoGuessBoard board) {
+  if (board.outcome == Search::Found) {
+    Field_->LayMines(board.map.Mines);
+  } else if (warningBox_->Ask("无猜模式", "未能找到无需猜测的雷区。\n改用普通雷区吗？")) {
+    Field_->LayRandomMines();
+  } else {
+    Field_->Reset();
+  }
 }
 
 // The sibling game lies beside this program; when it is missing, nothing happens.

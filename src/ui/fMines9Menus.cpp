@@ -75,6 +75,9 @@ void fMines9::createGameMenu() {
   mnuGame[10] = AddSeparator(mnuGameT, ItemName("mnuGame", 10));
   mnuGame[11] = AddItem(mnuGameT, ItemName("mnuGame", 11), "自定义");
   ConnectArray(this, mnuGame, &fMines9::mnuGame_Click);
+  AddSeparator(mnuGameT, "mnuNoGuessLine");
+  mnuNoGuess = AddItem(mnuGameT, "mnuNoGuess", "无猜模式");
+  connect(mnuNoGuess, &QAction::triggered, this, &fMines9::mnuNoGuess_Click);
 }
 
 void fMines9::createComputeMenu() {

@@ -25,8 +25,8 @@
 #include "ui/FaceButton.h"
 #include "ui/fAbout.h"
 #include "ui/FileFailureText.h"
-#include "ui/WarningBox.h"
 #include "ui/fMines9.h"
+#include "RecordingWarnings.h"
 #include "WindowLookup.h"
 
 using namespace quillimer::testing;
@@ -48,13 +48,6 @@ class AnsweringDialog : public quillimer::FileDialog {
   std::optional<std::string> answer;
   int shown = 0;
   quillimer::FileDialogSettings::Kind lastKind{};
-};
-
-// Keeps what the window would have told the player in a message box.
-class RecordingWarnings : public quillimer::WarningBox {
- public:
-  void Show(const QString& title, const QString& text) override { told << title + "|" + text; }
-  QStringList told;
 };
 
 // A window whose file dialog the test answers, and a folder for its maps.
@@ -550,6 +543,18 @@ class CommandsTest : public QObject {
     QTRY_VERIFY(QFile::exists(started));
   }
 
+  // A loaded map keeps its own mines with "无猜模式" on: its first click
+  // opens at once.
+  void aLoadedMapIsPlayedAsItIsWithNoGuessModeOn() {
+    Desk desk;
+    Item(desk.window, "mnuNoGuess")->trigger();
+    desk.Load(desk.WriteMap("corners.fld", kCornerMines));
+    QVERIFY(!desk.window.Field().MinesPending());
+    QCOMPARE(Mines(desk.window), QList<int>({0, 31}));
+    Click(desk.window, Qt::LeftButton, 1);
+    QCOMPARE(desk.window.Field().Cell(1)->Status(), quillimer::CellStatus::Opened);
+  }
+
   // The additions come after each menu's own items, behind a separator.
   void additionsFollowTheMenusOwnItems() {
     Desk desk;
@@ -563,6 +568,7 @@ class CommandsTest : public QObject {
       return QStringList();
     };
     QCOMPARE(tail("视图(&V)"), QStringList({"mnuView(6)", "mnuView(7)", "-", "mnuOdds"}));
+    QCOMPARE(tail("游戏(&G)"), QStringList({"-", "mnuGame(11)", "-", "mnuNoGuess"}));
     QCOMPARE(tail("计算(C)"), QStringList({"mnuComp(5)", "-", "mnuHint", "mnuAutoExact"}));
   }
 
