@@ -19,7 +19,13 @@ constexpr int kBarMargin = 8;
 }  // namespace
 
 NoGuessLaying::NoGuessLaying(QWidget* board, BusyPointer& busy, Random& random, Outcome outcome)
-    : board_(board), busy_(busy), random_(random), outcome_(std::move(outcome)), bar_(new QProgressBar(board)) {
+    : board_(board),
+      busy_(busy),
+      random_(random),
+      outcome_(std::move(outcome)),
+      // Over the board but not on it: the waiting board is disabled, and a
+      // bar on it would be too.
+      bar_(new QProgressBar(board->parentWidget())) {
   worker_ = std::make_unique<NoGuessWorker>([this](NoGuessBoard found) {
     Stop();
     outcome_(std::move(found));
@@ -55,8 +61,10 @@ void NoGuessLaying::Stop() {
 void NoGuessLaying::ShowProgress() {
   if (since_.elapsed() < kQuietMs) return;
   if (bar_->isHidden()) {
-    const int width = std::min(kBarWidest, board_->width() - 2 * kBarMargin);
-    bar_->setGeometry((board_->width() - width) / 2, (board_->height() - kBarHeight) / 2, width, kBarHeight);
+    const QRect board = board_->geometry();
+    const int width = std::min(kBarWidest, board.width() - 2 * kBarMargin);
+    bar_->setGeometry(board.center().x() - width / 2, board.center().y() - kBarHeight / 2, width, kBarHeight);
+    bar_->raise();
     bar_->show();
   }
   bar_->setValue(static_cast<int>(worker_->Settled() * 100));
