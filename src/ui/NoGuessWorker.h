@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QObject>
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 #include "generator/Generator.h"
+#include "ui/LatestWorker.h"
 
 namespace quillimer {
 
@@ -22,32 +18,26 @@ struct NoGuessRequest {
 // Searches for boards without guessing on a thread of its own, so that the
 // window stays alive on the largest boards. A new request or Cancel stops the
 // search under way, whose result is then dropped.
-class NoGuessWorker : public QObject {
+class NoGuessWorker {
  public:
   using Receiver = std::function<void(NoGuessBoard)>;
 
-  // receiver runs on the thread that owns this object.
-  explicit NoGuessWorker(Receiver receiver, QObject* parent = nullptr);
-  ~NoGuessWorker() override;
+  // receiver runs on the thread that builds this object.
+  explicit NoGuessWorker(Receiver receiver);
 
-  void Request(const NoGuessRequest& request);
-  void Cancel();
+  void Request(const NoGuessRequest& request) {
+    settled_ = 0;
+    worker_.Request(request);
+  }
+  void Cancel() { worker_.Cancel(); }
   // The share of the board the search under way has settled, 0 to 1.
   double Settled() const { return settled_.load(); }
 
  private:
-  void Run();
-  NoGuessBoard Search(const NoGuessRequest& request, std::uint64_t generation);
-  void Deliver(std::uint64_t generation, NoGuessBoard board);
+  std::optional<NoGuessBoard> Search(const NoGuessRequest& request, const std::function<bool()>& stillWanted);
 
-  Receiver receiver_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::optional<NoGuessRequest> pending_;  // guarded by mutex_
-  bool quit_ = false;                      // guarded by mutex_
-  std::atomic<std::uint64_t> generation_{0};  // of the newest request
   std::atomic<double> settled_{0};
-  std::thread thread_;
+  LatestWorker<NoGuessRequest, NoGuessBoard> worker_;
 };
 
 }  // namespace quillimer

@@ -1,46 +1,30 @@
 #pragma once
 
-#include <QObject>
-#include <condition_variable>
-#include <cstdint>
 #include <functional>
-#include <mutex>
-#include <optional>
-#include <thread>
 #include <vector>
 
 #include "solver/odds/MineOdds.h"
 #include "solver/odds/VisibleBoard.h"
+#include "ui/LatestWorker.h"
 
 namespace quillimer {
 
 // Works out mine probabilities on a thread of its own, so the board never
-// waits. A request replaces any that has not started, and the result of a
-// request that a newer one (or Cancel) overtook is dropped: the next move
-// cancels the last one's figures.
-class OddsWorker : public QObject {
+// waits: the next move cancels the last one's figures.
+class OddsWorker {
  public:
   using Receiver = std::function<void(std::vector<CellOdds>)>;
 
-  // receiver runs on the thread that owns this object.
-  explicit OddsWorker(Receiver receiver, QObject* parent = nullptr);
-  ~OddsWorker() override;
+  // receiver runs on the thread that builds this object.
+  explicit OddsWorker(Receiver receiver);
 
-  void Request(VisibleBoard board);
-  void Cancel();
+  void Request(VisibleBoard board) { worker_.Request(std::move(board)); }
+  void Cancel() { worker_.Cancel(); }
 
  private:
-  void Run();
-  void Deliver(std::uint64_t generation, std::vector<CellOdds> odds);
-
-  Receiver receiver_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::optional<VisibleBoard> pending_;
-  std::uint64_t generation_ = 0;  // of the newest request; guarded by mutex_
-  bool quit_ = false;
-  OddsCache cache_;  // used on the worker's thread only
-  std::thread thread_;
+  // Before the worker, which uses it on its thread until it is gone.
+  OddsCache cache_;
+  LatestWorker<VisibleBoard, std::vector<CellOdds>> worker_;
 };
 
 }  // namespace quillimer
