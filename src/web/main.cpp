@@ -75,8 +75,12 @@ std::string text;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void qm_load() {
-  if (window == nullptr) window = new quillimer::WebWindow(pageSurface, pageClock, pageBusy, quillimer::ClockSeed());
+// A page given a seed (its tests) deals the same boards every time; else
+// the clock seeds them.
+EMSCRIPTEN_KEEPALIVE void qm_load(int seeded, unsigned seed) {
+  if (window == nullptr) {
+    window = new quillimer::WebWindow(pageSurface, pageClock, pageBusy, seeded ? seed : quillimer::ClockSeed());
+  }
   window->Load();
 }
 EMSCRIPTEN_KEEPALIVE void qm_mouse_down(int button, double x, double y) {

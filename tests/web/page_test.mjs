@@ -41,7 +41,8 @@ try {
   const page = await browser.newPage();
   await page.setViewport({ width: 1100, height: 800 });
   page.on("pageerror", (error) => check(false, `page error: ${error.message}`));
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  // Seeded, so that the first click is the same safe cell on every run.
+  await page.goto(`http://127.0.0.1:${server.address().port}/?seed=7`);
   await page.waitForFunction(() => window.quillimer && window.quillimer.ready, { timeout: 30000 });
 
   // Which tile each cell shows, read from the canvas pixels, as the core's

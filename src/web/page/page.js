@@ -273,7 +273,9 @@ function loadTile(id) {
 Promise.all(TILE_IDS.map(loadTile)).then(() => QuillimerModule({ page })).then((module) => {
   game = module;
   buildMenus();
-  game._qm_load();
+  // A seed in the address (?seed=N) deals the same boards every time, for the tests.
+  const seed = new URLSearchParams(location.search).get("seed");
+  game._qm_load(seed === null ? 0 : 1, Number(seed) >>> 0);
   refresh();
   // For the tests: the board as the core sees it, and the tile pictures.
   window.quillimer = { boardText: () => game.UTF8ToString(game._qm_board_text()), tile: (id) => tiles[id], ready: true };
