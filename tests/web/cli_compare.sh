@@ -32,6 +32,13 @@ cases=(
   "expert.fld open:15,8 autosimple"
   "expert.fld open:0,0 autoadvanced"
   "largest.fld open:128,80 autoadvanced"
+  "--probabilities expert.fld open:15,8 autosimple"
+  "--probabilities largest.fld open:128,80 autosimple"
+  "expert.fld open:15,8 autoexact"
+  "--generate 30 16 99 --seed 5 --no-guess gen.fld"
+  "--generate 255 166 8466 --seed 5 --no-guess --start 0,0 gen.fld"
+  "--generate 9 9 10 --seed 18446744073709551615 gen.fld"
+  "--generate 8 8 60 --no-guess gen.fld"
   "malformed.fld"
   "narrow.fld"
   "missing.fld"
@@ -44,9 +51,18 @@ failures=0
 for args in "${cases[@]}"; do
   # shellcheck disable=SC2086  # each case is a list of words
   set +e
+  rm -f gen.fld
   "$native" $args >native.out 2>native.err; native_status=$?
+  # A board the generator wrote must come out the same, byte for byte.
+  if [ -e gen.fld ]; then mv gen.fld native.out.fld; fi
   node "$script" $args >node.out 2>node.err; node_status=$?
+  if [ -e gen.fld ]; then mv gen.fld node.out.fld; fi
   set -e
+  if [ -e native.out.fld ] || [ -e node.out.fld ]; then
+    cat native.out.fld >>native.out 2>/dev/null || true
+    cat node.out.fld >>node.out 2>/dev/null || true
+    rm -f native.out.fld node.out.fld
+  fi
   if [ "$native_status" != "$node_status" ] || ! cmp -s native.out node.out || ! cmp -s native.err node.err; then
     echo "FAIL: quillimer-cli $args: exit $native_status native, $node_status node"
     diff native.out node.out | head -5 || true
