@@ -90,7 +90,8 @@ void cField::Chord(int Index) {
 }
 
 void cField::OpenMove(int Index) {
-  if (minesPending_ && waitingStart_ < 0 && InBoard(Index) && Cell(Index)->Status() != CellStatus::Flagged) {
+  if (Waiting()) return;
+  if (minesPending_ && InBoard(Index) && Cell(Index)->Status() != CellStatus::Flagged) {
     // The first opening: the cell shows covered and the board rests until
     // the layer's answer opens it.
     waitingStart_ = Index;
@@ -110,7 +111,7 @@ void cField::OpenMove(int Index) {
 }
 
 void cField::LayMines(const std::vector<bool>& mines) {
-  if (waitingStart_ < 0 || mines.size() != static_cast<std::size_t>(CellCount())) return;
+  if (!Waiting() || mines.size() != static_cast<std::size_t>(CellCount())) return;
   int laid = 0;
   for (int i = 0; cCell* cell = Cell(i); ++i) {
     const bool mine = mines[static_cast<std::size_t>(i)];
@@ -125,7 +126,7 @@ void cField::LayMines(const std::vector<bool>& mines) {
 }
 
 void cField::LayRandomMines() {
-  if (waitingStart_ < 0) return;
+  if (!Waiting()) return;
   LayMinesAtRandom();
   OpenWaitingStart();
 }
@@ -141,11 +142,13 @@ void cField::OpenWaitingStart() {
 }
 
 void cField::FlagMove(int Index) {
+  if (Waiting()) return;
   ToggleFlag(Index);
   EndMove();
 }
 
 void cField::ChordMove(int Index) {
+  if (Waiting()) return;
   Chord(Index);
   EndMove();
 }

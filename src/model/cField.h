@@ -191,6 +191,8 @@ class cField {
   void ToggleMine(int Index);
   bool SettledOutsidePlay(int Index);
   void EndMove();
+  // An opening waits for the layer's mines: no move counts meanwhile.
+  bool Waiting() const { return waitingStart_ >= 0; }
   void LayMinesAtRandom();
   void OpenWaitingStart();
 

@@ -77,6 +77,14 @@ TEST(FirstOpen, TheFirstOpeningWaitsForTheLayersMinesAndThenPlays) {
   EXPECT_FALSE(desk.board.ClockOn());
   EXPECT_EQ(desk.board.Cell(40)->Status(), CellStatus::Covered);
 
+  // Meanwhile no move counts, whoever makes it.
+  desk.board.OpenMove(80);
+  desk.board.FlagMove(79);
+  desk.board.ChordMove(78);
+  EXPECT_EQ(layer.starts, std::vector<int>{40});
+  for (const int cell : {78, 79, 80}) EXPECT_EQ(desk.board.Cell(cell)->Status(), CellStatus::Covered);
+  EXPECT_EQ(desk.board.FldStatus(), GameStatus::Ready);
+
   std::vector<bool> mines(kXx * kYy);
   mines[1] = mines[2] = true;
   desk.board.LayMines(mines);
