@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QProgressBar>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "RecordingWarnings.h"
@@ -11,6 +12,8 @@
 #include "generator/Generator.h"
 #include "model/CellStatus.h"
 #include "model/cField.h"
+#include "solver/odds/MineOdds.h"
+#include "ui/BoardWidget.h"
 #include "ui/fMines9.h"
 
 using namespace quillimer::testing;
@@ -81,6 +84,26 @@ class NoGuessTest : public QObject {
     Item(desk.window, "mnuComp(5)")->trigger();
     QCOMPARE(desk.Field().FldStatus(), GameStatus::Won);
     QVERIFY(desk.warnings->told.isEmpty());
+  }
+
+  // The figures over a board without mines yet are the mine total spread
+  // evenly; once the click has laid them they follow the numbers.
+  void theProbabilitiesFollowTheFirstClick() {
+    Desk desk;
+    Item(desk.window, "mnuNoGuess")->trigger();
+    Item(desk.window, "mnuOdds")->trigger();
+    quillimer::BoardWidget* board = Board(desk.window);
+    QTRY_VERIFY(!board->Odds().empty());
+    QCOMPARE(board->Odds()[0].kind, quillimer::CellOdds::Kind::Odds);
+
+    Click(desk.window, Qt::LeftButton, desk.Middle());
+    QTRY_VERIFY(!desk.Field().MinesPending());
+    const auto certain = [&] {
+      return std::any_of(board->Odds().begin(), board->Odds().end(), [](const quillimer::CellOdds& odds) {
+        return odds.kind == quillimer::CellOdds::Kind::Safe || odds.kind == quillimer::CellOdds::Kind::Mine;
+      });
+    };
+    QTRY_VERIFY(certain());
   }
 
   // A new game while the largest board is searched for drops the search: the
