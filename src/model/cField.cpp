@@ -1,5 +1,6 @@
 #include "model/cField.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -135,7 +136,12 @@ void cField::Reset() {
   Candidates_.Fill(count);
   waitingStart_ = -1;
   minesPending_ = mineLayer_ != nullptr;
-  if (!minesPending_) LayMinesAtRandom();
+  if (minesPending_) {
+    // The counter shows what the board will hold, as a board that laid them now.
+    MTot_ = std::min(MTot_, count);
+  } else {
+    LayMinesAtRandom();
+  }
   CntM();
   Index0 = -1;
   Mouse = 0;

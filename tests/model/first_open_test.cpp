@@ -102,6 +102,14 @@ TEST(FirstOpen, TheFirstOpeningWaitsForTheLayersMinesAndThenPlays) {
   EXPECT_EQ(desk.board.MTot(), 2);
 }
 
+TEST(FirstOpen, MoreMinesThanCellsCountAsTheCellsWhileWaiting) {
+  RecordingLayer layer;
+  Desk desk(&layer);
+  desk.board.Setup(kXx, kYy, 100, DisplayMode::Normal, 2);
+  EXPECT_EQ(desk.board.MTot(), kXx * kYy);
+  EXPECT_EQ(desk.board.MCnt(), kXx * kYy);
+}
+
 TEST(FirstOpen, AFlagIsAnOrdinaryMoveAndAnOpeningOnItAsksNothing) {
   RecordingLayer layer;
   Desk desk(&layer);
