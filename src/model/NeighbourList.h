@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace quillimer {
@@ -23,7 +25,7 @@ class NeighbourList {
     }
   }
 
-  const int* begin() const { return heap_.empty() ? inline_.data() : heap_.data(); }
+  const int* begin() const { return heap_ ? heap_->data() : inline_.data(); }
   const int* end() const { return begin() + size_; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
@@ -35,14 +37,15 @@ class NeighbourList {
 
  private:
   void PushToHeap(int index) {
-    if (heap_.empty()) heap_.assign(inline_.begin(), inline_.end());
-    heap_.push_back(index);
+    if (!heap_) heap_ = std::make_unique<std::vector<int>>(inline_.begin(), inline_.end());
+    heap_->push_back(index);
     ++size_;
   }
 
+  // The rare heap list behind a pointer keeps a board's many cells small.
   std::array<int, 8> inline_{};
-  std::size_t size_ = 0;
-  std::vector<int> heap_;
+  std::uint32_t size_ = 0;
+  std::unique_ptr<std::vector<int>> heap_;
 };
 
 }  // namespace quillimer

@@ -9,13 +9,13 @@ namespace quillimer {
 
 void cCell::SetNr(int nr) {
   if (nr < 0 || nr > 8) throw errors::CellNr();
-  Nr_ = nr;
+  Nr_ = static_cast<std::int8_t>(nr);
 }
 
 void cCell::Init(int Index, int Xx, bool nMine) {
   Status_ = CellStatus::Covered;
-  X_ = Index % Xx;
-  Y_ = Index / Xx;
+  X_ = static_cast<std::int16_t>(Index % Xx);
+  Y_ = static_cast<std::int16_t>(Index / Xx);
   Mine_ = nMine;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "model/NeighbourList.h"
 
 namespace quillimer {
@@ -40,11 +42,12 @@ class cCell {
   void ToggleFlag();
   void TogglePressed();
 
+  // Narrow fields: the largest board has 42,330 cells.
   bool Mine_ = false;
-  int Nr_ = 0;
-  int Status_ = 0;
-  int X_ = 0;
-  int Y_ = 0;
+  std::int8_t Nr_ = 0;
+  std::int8_t Status_ = 0;
+  std::int16_t X_ = 0;
+  std::int16_t Y_ = 0;
   NeighbourList Ngh_;
 };
 

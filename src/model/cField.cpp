@@ -249,6 +249,8 @@ void cField::EnableField(bool YN) {
 }
 
 void cField::Pic_Paint() {
+  // Without a surface there is nothing to draw on.
+  if (Pic == nullptr) return;
   const int count = CellCount();
   for (int i = 0; i < count; ++i) Cell(i)->UpdPic(*this);
 }
