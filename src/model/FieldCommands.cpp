@@ -12,6 +12,7 @@ constexpr int kLoadedSize = 2;
 }  // namespace
 
 void cField::ClearMines() {
+  freshDeal_ = false;
   for (int i = 0; cCell* cell = Cell(i); ++i) cell->SetMine(false);
   SetMTot(0);
   CntM();
@@ -26,6 +27,7 @@ void cField::ClearMines() {
 bool cField::AddRandomMine() {
   // A board mined everywhere has no cell left for another mine.
   if (!AddMine()) return false;
+  freshDeal_ = false;
   SetMTot(MTot_ + 1);
   CntNr();
   CntM();

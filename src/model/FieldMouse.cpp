@@ -29,6 +29,7 @@ void cField::ToggleNeighboursPressed(int Index) {
 }
 
 void cField::ToggleMine(int Index) {
+  freshDeal_ = false;
   cCell& cell = *Cell(Index);
   cell.SetMine(!cell.Mine());
   const int change = cell.Mine() ? 1 : -1;

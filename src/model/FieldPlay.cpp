@@ -154,6 +154,7 @@ void cField::ChordMove(int Index) {
 }
 
 void cField::EndMove() {
+  if (Waiting()) return;
   SetFldStatus(GameStatus::Playing);
   ChkWin();
 }

@@ -110,6 +110,7 @@ void cField::SetCell(int Index, std::shared_ptr<cCell> nCell) {
   if (!InBoard(Index)) throw errors::Cell();
   Cells_[static_cast<std::size_t>(Index)] = nCell.get();
   Adopted_.push_back(std::move(nCell));
+  freshDeal_ = false;
   census_ = StatusCensus{};
 }
 
@@ -135,7 +136,9 @@ void cField::Reset() {
   }
   Candidates_.Fill(count);
   waitingStart_ = -1;
-  minesPending_ = mineLayer_ != nullptr;
+  // In edit mode the mines are shown and changed by hand: laid now.
+  minesPending_ = mineLayer_ != nullptr && !Edit_;
+  freshDeal_ = true;
   if (minesPending_) {
     // The counter shows what the board will hold, as a board that laid them now.
     MTot_ = std::min(MTot_, count);
@@ -167,6 +170,7 @@ void cField::RedimCell() {
   Pool_ = std::vector<cCell>(count);
   Cells_.assign(count, nullptr);
   Adopted_.clear();
+  freshDeal_ = false;
   minesPending_ = false;
   waitingStart_ = -1;
   Candidates_.Clear(static_cast<int>(count));

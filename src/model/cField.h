@@ -153,6 +153,9 @@ class cField {
   void SetMineLayer(MineLayer* layer) { mineLayer_ = layer; }
   // Whether the board waits for its first opening to lay its mines.
   bool MinesPending() const { return minesPending_; }
+  // Whether the mines are the ones Reset dealt (or will deal at the first
+  // opening): neither loaded nor changed by hand since.
+  bool FreshDeal() const { return freshDeal_; }
   // The layer's answer: the mines, one entry per cell in index order, then
   // the opening that waited. Ignored unless an opening waits and the map
   // fits the board.
@@ -218,6 +221,7 @@ class cField {
   StatusCensus census_;
   MineLayer* mineLayer_ = nullptr;
   bool minesPending_ = false;
+  bool freshDeal_ = false;
   int waitingStart_ = -1;  // the opening that waits for the layer
 };
 

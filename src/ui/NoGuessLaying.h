@@ -31,7 +31,6 @@ class NoGuessLaying : public MineLayer {
 
   void LayMinesFor(cField& field, int start) override;
   void Stop();
-  bool Searching() const { return searching_; }
 
  private:
   void ShowProgress();

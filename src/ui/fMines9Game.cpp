@@ -45,13 +45,14 @@ void fMines9::mnuGame_Click(int Index) {
   CheckLevel(Index);
 }
 
-// Boards without guessing from the next new board on; a random board not yet
-// touched is dealt again at once, so that it is the one the player clicks.
+// Boards without guessing from the next new board on; a dealt board not yet
+// played is dealt again at once, so that it is the one the player clicks. A
+// loaded map or one drawn by hand stays.
 void fMines9::mnuNoGuess_Click() {
   noGuess_ = !noGuess_;
   SetCheck(mnuNoGuess, noGuess_);
   Field_->SetMineLayer(noGuess_ ? noGuessLaying_.get() : nullptr);
-  if (Field_->FldStatus() == GameStatus::Ready && !Field_->Edit() && Field_->Tag.empty()) Field_->Reset();
+  if (Field_->FldStatus() == GameStatus::Ready && !Field_->Edit() && Field_->FreshDeal()) Field_->Reset();
 }
 
 // A board that cannot be found is no reason to guess unasked: the player

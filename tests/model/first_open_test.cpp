@@ -77,12 +77,15 @@ TEST(FirstOpen, TheFirstOpeningWaitsForTheLayersMinesAndThenPlays) {
   EXPECT_FALSE(desk.board.ClockOn());
   EXPECT_EQ(desk.board.Cell(40)->Status(), CellStatus::Covered);
 
-  // Meanwhile no move counts, whoever makes it.
+  // Meanwhile no move counts, whoever makes it, nor a release of buttons
+  // that make no move.
   desk.board.OpenMove(80);
   desk.board.FlagMove(79);
   desk.board.ChordMove(78);
+  desk.Click(Button::Middle, 77);
+  EXPECT_FALSE(desk.board.TakesInput());
   EXPECT_EQ(layer.starts, std::vector<int>{40});
-  for (const int cell : {78, 79, 80}) EXPECT_EQ(desk.board.Cell(cell)->Status(), CellStatus::Covered);
+  for (const int cell : {77, 78, 79, 80}) EXPECT_EQ(desk.board.Cell(cell)->Status(), CellStatus::Covered);
   EXPECT_EQ(desk.board.FldStatus(), GameStatus::Ready);
 
   std::vector<bool> mines(kXx * kYy);
@@ -156,6 +159,44 @@ TEST(FirstOpen, OrdinaryMinesAreTheBoardWithoutALayer) {
   takenBack.Click(Button::Left, start);
   EXPECT_EQ(MinesOf(takenBack.board), ordinary);
   EXPECT_NE(takenBack.board.Cell(start)->Status(), CellStatus::Covered);
+}
+
+// A new board dealt in edit mode gets its mines at once, for the player to
+// see and change; it is the board a board without a layer deals.
+TEST(FirstOpen, ANewBoardInEditModeIsDealtAtOnce) {
+  Desk plain(nullptr);
+  plain.board.SetEdit(true);
+  plain.board.Reset();
+  RecordingLayer layer;
+  Desk edited(&layer);
+  edited.board.SetEdit(true);
+  edited.board.Reset();
+  EXPECT_FALSE(edited.board.MinesPending());
+  EXPECT_EQ(MinesOf(edited.board), MinesOf(plain.board));
+}
+
+// Whether the mines are still those Reset dealt: the window deals again only
+// such a board when the mode changes, never one drawn by hand or loaded.
+TEST(FirstOpen, AFreshDealEndsWithTheFirstHandMadeChange) {
+  RecordingLayer layer;
+  for (const bool pending : {false, true}) {
+    SCOPED_TRACE(pending ? "waiting" : "laid");
+    const auto fresh = [&](auto change) {
+      Desk desk(pending ? &layer : nullptr);
+      EXPECT_TRUE(desk.board.FreshDeal());
+      change(desk);
+      return desk.board.FreshDeal();
+    };
+    EXPECT_TRUE(fresh([](Desk& desk) { desk.board.SetEdit(true); }));
+    EXPECT_FALSE(fresh([](Desk& desk) {
+      desk.board.SetEdit(true);
+      desk.Click(Button::Left, 3);
+    }));
+    EXPECT_FALSE(fresh([](Desk& desk) { desk.board.ClearMines(); }));
+    EXPECT_FALSE(fresh([](Desk& desk) { desk.board.AddRandomMine(); }));
+    EXPECT_FALSE(fresh([](Desk& desk) { desk.board.RedimCell(); }));
+    EXPECT_FALSE(fresh([](Desk& desk) { desk.board.SetCell(0, std::make_shared<cCell>()); }));
+  }
 }
 
 TEST(FirstOpen, ANewBoardOrEditModeDropsTheRequest) {

@@ -123,6 +123,45 @@ class NoGuessTest : public QObject {
     QCOMPARE(desk.Field().FldStatus(), GameStatus::Ready);
   }
 
+  // A search overtaken by a new game never lands on the next waiting board,
+  // though it is just as large: the board laid is the one its own click asked for.
+  void theNextBoardGetsItsOwnSearch_data() {
+    QTest::addColumn<int>("second");
+    QTest::newRow("a corner") << 0;
+    QTest::newRow("the bottom edge") << 255 * 166 - 2;
+  }
+  void theNextBoardGetsItsOwnSearch() {
+    QFETCH(int, second);
+    Desk desk;
+    Item(desk.window, "mnuNoGuess")->trigger();
+    Item(desk.window, "mnuGame(9)")->trigger();
+    Click(desk.window, Qt::LeftButton, desk.Middle());
+    Item(desk.window, "mnuGame(0)")->trigger();
+    Click(desk.window, Qt::LeftButton, second);
+    QTRY_VERIFY_WITH_TIMEOUT(!desk.Field().MinesPending(), kLargestWait);
+    QCOMPARE(desk.Field().Cell(second)->Status(), quillimer::CellStatus::Opened);
+    Item(desk.window, "mnuComp(5)")->trigger();
+    QCOMPARE(desk.Field().FldStatus(), GameStatus::Won);
+  }
+
+  // A board drawn by hand in edit mode is the player's: changing the mode
+  // leaves it as it is.
+  void aBoardDrawnByHandStaysWhenTheModeChanges() {
+    Desk desk;
+    Item(desk.window, "mnuGame(2)")->trigger();
+    Item(desk.window, "mnuEdit(0)")->trigger();
+    Item(desk.window, "mnuEdit(2)")->trigger();
+    Click(desk.window, Qt::LeftButton, 0);
+    Click(desk.window, Qt::LeftButton, 80);
+    Item(desk.window, "mnuEdit(0)")->trigger();
+    for (int turn = 0; turn < 2; ++turn) {
+      Item(desk.window, "mnuNoGuess")->trigger();
+      QVERIFY(!desk.Field().MinesPending());
+      QCOMPARE(desk.MinesLaid(), 2);
+      QVERIFY(desk.Field().Cell(0)->Mine() && desk.Field().Cell(80)->Mine());
+    }
+  }
+
   // A board no search can find is told; yes deals an ordinary board and
   // opens the click, no deals a new waiting board.
   void aFailedSearchAsksBeforeAnOrdinaryBoard_data() {
