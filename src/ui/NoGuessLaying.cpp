@@ -43,15 +43,14 @@ NoGuessLaying::~NoGuessLaying() { Stop(); }
 void NoGuessLaying::LayMinesFor(cField& field, int start) {
   Stop();
   worker_->Request({field.Xx(), field.Yy(), field.MTot(), start, static_cast<std::uint32_t>(random_())});
-  searching_ = true;
   busy_.SetBusy(true);
   since_.start();
   tick_.start();
 }
 
+// The progress tick runs exactly while a search does.
 void NoGuessLaying::Stop() {
-  if (!searching_) return;
-  searching_ = false;
+  if (!tick_.isActive()) return;
   worker_->Cancel();
   tick_.stop();
   bar_->hide();

@@ -43,7 +43,6 @@ class NoGuessLaying : public MineLayer {
   QProgressBar* bar_;
   QTimer tick_;
   QElapsedTimer since_;
-  bool searching_ = false;
 };
 
 }  // namespace quillimer
